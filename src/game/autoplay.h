@@ -6,9 +6,9 @@ namespace jadeleaf {
 
 class Game;
 
-// Plays the table that is dealt in `game` the way the automatic player does in the window,
-// pass by pass through the move check, with the view's pauses. Reports every removed pair,
-// lower tile first. Returns the number of pairs removed.
-int PlayAutomatically(Game &game, const std::function<void(int first, int second)> &onPair = {});
+// Plays the dealt table out as the automatic player chooses: the pair FindFreePair finds,
+// lower tile first, until the table is clear or no move is left. No window rhythm, no
+// pauses: for tools, benchmarks and tests. Reports every pair; returns their number.
+int PlayOut(Game &game, const std::function<void(int first, int second)> &onPair = {});
 
 } // namespace jadeleaf

@@ -24,26 +24,20 @@ constexpr int layoutCell(int layer, int row, int column)
     return LayoutTable[layer - 1][row][column];
 }
 
-} // namespace
-
-void Board::Clear()
+// Everything about a built board that does not depend on the deal.
+struct BuiltLayout
 {
-    m_tiles.fill(TileRecord{});
-    m_grid = PositionGrid{};
-    m_setTiles.fill(0);
-    m_setStart.fill(0);
-    m_activeInSet.fill(0);
-}
+    std::array<TileRecord, TileCount + 1> tiles{};
+    PositionGrid grid;
+};
 
-void Board::Build(const DeckArray &deck)
+constexpr BuiltLayout buildLayout()
 {
+    BuiltLayout built;
+    auto &tiles = built.tiles;
     for (int t = 1; t <= TileCount; ++t) {
-        TileRecord &r = m_tiles[t];
-        r = TileRecord{};
-        r.InPlay = 1;
-        r.DrawState = DrawNormal;
-        r.Face = deck[t];
-        r.SetNumber = SetOfFace(r.Face);
+        tiles[t].InPlay = 1;
+        tiles[t].DrawState = DrawNormal;
     }
 
     for (int layer = 1; layer <= LayoutLayers; ++layer) {
@@ -52,7 +46,7 @@ void Board::Build(const DeckArray &deck)
                 const int t = layoutCell(layer, row, column);
                 if (t == 0)
                     continue;
-                TileRecord &r = m_tiles[t];
+                TileRecord &r = tiles[t];
                 r.Layer = layer;
                 r.X = RightColumnX - (14 - column) * TileStepX + 4 * (layer - 1);
                 r.Y = DeckTopMargin + row * TileStepY - 4 * (layer - 1);
@@ -67,13 +61,13 @@ void Board::Build(const DeckArray &deck)
                 else
                     r.TopIndicator = layoutCell(layer + 1, row, column) != 0;
                 r.Drawable = !(r.TopIndicator && layer <= 2);
-                m_grid.Layers[layer - 1][column][row] = t;
+                built.grid.Layers[layer - 1][column][row] = t;
             }
         }
     }
 
-    const auto placeEndTile = [this](int t, int x) -> TileRecord & {
-        TileRecord &r = m_tiles[t];
+    const auto placeEndTile = [&tiles](int t, int x) -> TileRecord & {
+        TileRecord &r = tiles[t];
         r.Layer = 1;
         r.X = x;
         r.Y = EndTileY;
@@ -92,14 +86,40 @@ void Board::Build(const DeckArray &deck)
     outer.HasLeft = 1;
     outer.LeftNeighbour = {RightEndTile, 0};
 
-    TileRecord &top = m_tiles[TopTile];
+    TileRecord &top = tiles[TopTile];
     top.Layer = 5;
     top.X = TopTileX;
     top.Y = TopTileY;
     top.Drawable = 1;
     top.Below = {137, 138, 139, 140};
 
-    m_grid.Special = {LeftEndTile, TopTile, RightEndTile, OuterEndTile};
+    built.grid.Special = {LeftEndTile, TopTile, RightEndTile, OuterEndTile};
+    return built;
+}
+
+constexpr BuiltLayout Layout = buildLayout();
+
+} // namespace
+
+void Board::Clear()
+{
+    m_tiles.fill(TileRecord{});
+    m_grid = PositionGrid{};
+    m_setTiles.fill(0);
+    m_setStart.fill(0);
+    m_activeInSet.fill(0);
+    m_freeInSet.fill(0);
+    m_free.fill(false);
+}
+
+void Board::Build(const DeckArray &deck)
+{
+    m_tiles = Layout.tiles;
+    m_grid = Layout.grid;
+    for (int t = 1; t <= TileCount; ++t) {
+        m_tiles[t].Face = deck[t];
+        m_tiles[t].SetNumber = SetOfFace(deck[t]);
+    }
     buildSetIndex();
 }
 
@@ -108,7 +128,10 @@ void Board::buildSetIndex()
     const auto bucket = [](int set) { return IsValidSet(set) ? set : 0; };
     m_setStart.fill(0);
     m_activeInSet.fill(0);
+    m_freeInSet.fill(0);
+    m_free.fill(false);
     for (int t = 1; t <= TileCount; ++t) {
+        refreshFree(t);
         ++m_setStart[bucket(m_tiles[t].SetNumber) + 1];
         if (m_tiles[t].InPlay && IsValidSet(m_tiles[t].SetNumber))
             ++m_activeInSet[m_tiles[t].SetNumber];
@@ -129,14 +152,14 @@ std::span<const int> Board::tilesOfSet(int set) const
                                                     m_setStart[set + 1] - m_setStart[set]);
 }
 
-bool Board::IsVisible(int t) const
+void Board::refreshFree(int t)
 {
-    return m_tiles[t].InPlay == 1 && m_tiles[t].TopIndicator == 0;
-}
-
-bool Board::IsFree(int t) const
-{
-    return IsVisible(t) && !(m_tiles[t].HasLeft == 1 && m_tiles[t].HasRight == 1);
+    const bool free = IsFree(t);
+    if (free == m_free[t])
+        return;
+    m_free[t] = free;
+    if (IsValidSet(m_tiles[t].SetNumber))
+        m_freeInSet[m_tiles[t].SetNumber] += free ? 1 : -1;
 }
 
 void Board::RemoveTile(int t)
@@ -148,6 +171,7 @@ void Board::RemoveTile(int t)
     if (IsValidSet(r.SetNumber))
         --m_activeInSet[r.SetNumber];
     r.Drawable = 1;
+    refreshFree(t);
     ReleaseLinks(t);
 }
 
@@ -181,6 +205,7 @@ void Board::ReleaseLinks(int t)
                 continue;
             }
             o.*otherFlag = 0;
+            refreshFree(other);
         }
     };
     release(removed.LeftNeighbour, &TileRecord::RightNeighbour, &TileRecord::HasRight,
@@ -195,6 +220,7 @@ void Board::ReleaseLinks(int t)
         if (b.TopIndicator == 1) {
             b.TopIndicator = 0;
             b.Drawable = 1;
+            refreshFree(below);
         } else if (m_faults) {
             m_faults->reportFault(" Link Check", formatText("Top indicator missing at tile %d", below),
                                   FaultIcon::Information);
@@ -224,11 +250,6 @@ int Board::CountVisibleFace(int face) const
     for (int t : tilesOfSet(SetOfFace(face)))
         count += IsVisible(t) && m_tiles[t].Face == face;
     return count;
-}
-
-int Board::CountActiveSet(int set) const
-{
-    return IsValidSet(set) ? m_activeInSet[set] : 0;
 }
 
 int Board::CountVisibleSet(int set) const

@@ -41,8 +41,13 @@ public:
     int Score = 0;
     RepaintFlags Repaint;
 
-    bool IsVisible(int tileNumber) const;
-    bool IsFree(int tileNumber) const;
+    // Nothing lies on the tile.
+    bool IsVisible(int t) const { return m_tiles[t].InPlay == 1 && m_tiles[t].TopIndicator == 0; }
+    // Nothing lies on it and at least one side is open.
+    bool IsFree(int t) const
+    {
+        return IsVisible(t) && !(m_tiles[t].HasLeft == 1 && m_tiles[t].HasRight == 1);
+    }
 
     void RemoveTile(int tileNumber);
     // The callers have checked that both tiles are free, distinct and matching.
@@ -65,11 +70,14 @@ public:
 
     int CountActiveFace(int face) const;
     int CountVisibleFace(int face) const;
-    int CountActiveSet(int set) const;
+    int CountActiveSet(int set) const { return IsValidSet(set) ? m_activeInSet[set] : 0; }
     int CountVisibleSet(int set) const;
+    int CountFreeSet(int set) const { return IsValidSet(set) ? m_freeInSet[set] : 0; }
 
 private:
     void buildSetIndex();
+    // Keeps the per-set free count in step after a tile's flags changed.
+    void refreshFree(int tileNumber);
 
     FaultReporter *m_faults;
     std::array<TileRecord, TileCount + 1> m_tiles{};
@@ -79,6 +87,8 @@ private:
     std::array<int, TileCount> m_setTiles{};
     std::array<int, SetCount + 2> m_setStart{};
     std::array<int, SetCount + 1> m_activeInSet{};
+    std::array<int, SetCount + 1> m_freeInSet{};
+    std::array<bool, TileCount + 1> m_free{};
 };
 
 } // namespace jadeleaf

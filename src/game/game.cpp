@@ -56,7 +56,7 @@ int Game::FindFreePair()
                            FaultIcon::Stop);
 
     for (int s = 1; s <= SetCount; ++s) {
-        if (board.CountActiveSet(s) < 2)
+        if (board.CountActiveSet(s) < 2 || board.CountFreeSet(s) < 2)
             continue;
         std::array<int, 2> pair{};
         int found = 0;
@@ -79,7 +79,7 @@ int Game::FindSureBet()
     for (int s = 1; s <= SetCount; ++s) {
         if (FirstSelection.made)
             return 0;
-        if (board.CountActiveSet(s) != 4)
+        if (board.CountActiveSet(s) != 4 || board.CountFreeSet(s) != 4)
             continue;
         std::array<int, 4> free{};
         int found = 0;

@@ -62,7 +62,7 @@ void printDeal(const Game &game)
 
 void printAutoplay(Game &game)
 {
-    const int pairs = PlayAutomatically(
+    const int pairs = PlayOut(
         game, [](int first, int second) { std::printf("%d %d\n", first, second); });
     std::printf("pairs removed: %d, tiles left: %d\n", pairs, game.board.TilesPresent);
 }
@@ -77,11 +77,10 @@ void bench(std::uint32_t deals)
 {
     SilentView view;
     Game game(view);
-    game.options.AutoPlayPause = 0;
     const auto start = std::chrono::steady_clock::now();
     for (std::uint32_t seed = 0; seed < deals; ++seed) {
         game.Deal(seed);
-        PlayAutomatically(game);
+        PlayOut(game);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const double seconds = elapsed.count();
@@ -125,7 +124,6 @@ int main(int argc, char **argv)
 
     SilentView view;
     Game game(view);
-    game.options.AutoPlayPause = 0;
     game.Deal(*seed.value);
     if (command == "deal")
         printDeal(game);
