@@ -44,6 +44,7 @@ void Game::Deal(std::uint32_t seed)
     random.Seed(seed);
     ShuffleDeck();
     BuildLayout();
+    board.Score = 0;
 }
 
 int Game::FindFreePair()

@@ -72,7 +72,7 @@ public:
     // Deals a new deck, or keeps the last one while ReplayRequested is set. Always succeeds.
     bool ShuffleDeck();
     void BuildLayout();
-    // A new table: clear, seed, shuffle, build.
+    // A new table: clear, seed, shuffle, build; nothing removed yet.
     void Deal(std::uint32_t seed);
 
     // The lowest set with two free tiles, and its two lowest free tiles in HintPair; 0 if none.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/board.h"
+#include "game/game.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+// The 35 tiles that are free on every freshly built board.
+inline const QList<int> FreshFreeTiles = {1,   12,  13,  20,  21,  30,  55,  64,  65,
+                                          72,  73,  84,  142, 144, 85,  90,  91,  96,
+                                          97,  102, 103, 108, 109, 114, 115, 120, 121,
+                                          124, 125, 128, 129, 132, 133, 136, 141};
+
+// A legal deck with the given faces on the given tiles; the other tiles take the remaining
+// faces in ascending order. Lets a test build exactly the position it needs.
+inline jadeleaf::DeckArray deckWithFaces(const std::map<int, int> &placed)
+{
+    std::vector<int> faces;
+    for (int face = 1; face <= jadeleaf::FaceCount; ++face)
+        faces.insert(faces.end(), face < jadeleaf::FirstSeasonFace ? 4 : 1, face);
+    for (const auto &[tile, face] : placed)
+        faces.erase(std::find(faces.begin(), faces.end(), face));
+    jadeleaf::DeckArray deck{};
+    auto next = faces.begin();
+    for (int t = 1; t <= jadeleaf::TileCount; ++t)
+        deck[t] = placed.count(t) ? placed.at(t) : *next++;
+    return deck;
+}
+
+// Every free tile of a fresh board gets a face of its own set: no move from the start.
+inline jadeleaf::DeckArray deckWithoutMoves()
+{
+    std::map<int, int> placed;
+    int face = 1;
+    for (int t : FreshFreeTiles)
+        placed[t] = face++; // faces 1..35: 35 different sets
+    return deckWithFaces(placed);
+}
+
+// The pair choice written as the plain ascending scans over all tiles, to check the index.
+inline int plainFindFreePair(const jadeleaf::Board &board, std::array<int, 2> &pair)
+{
+    for (int s = 1; s <= jadeleaf::SetCount; ++s) {
+        int active = 0;
+        for (int t = 1; t <= jadeleaf::TileCount; ++t)
+            active += board.tile(t).InPlay && board.tile(t).SetNumber == s;
+        if (active < 2)
+            continue;
+        int found = 0;
+        for (int t = 1; t <= jadeleaf::TileCount; ++t) {
+            if (board.IsFree(t) && board.tile(t).SetNumber == s) {
+                pair[found++] = t;
+                if (found == 2)
+                    return s;
+            }
+        }
+    }
+    return 0;
+}
+
+inline void dealWith(jadeleaf::Game &game, const jadeleaf::DeckArray &deck)
+{
+    game.ClearBoard();
+    game.Deck = deck;
+    game.board.TilesPresent = jadeleaf::TileCount;
+    game.BuildLayout();
+}
