@@ -7,7 +7,6 @@
 #include "support/plain_scan.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
 

@@ -231,11 +231,11 @@ private slots:
     {
         start(865);
         const QStringList lines = toStringList(CheckupLines(game.board));
-        QCOMPARE(lines.mid(0, 5), (QStringList{"Initial checkup of tile sets",
-                                               "----------------------------",
-                                               "Tile sets with four tiles visible:",
-                                               "No tile set has four tiles visible.",
-                                               "Tile sets with all tiles hidden:"}));
+        QCOMPARE(lines.mid(0, 5),
+                 (QStringList{
+                     "Initial checkup of tile sets", "----------------------------",
+                     "Tile sets with four tiles visible:", "No tile set has four tiles visible.",
+                     "Tile sets with all tiles hidden:"}));
         QCOMPARE(lines.mid(5, 2), (QStringList{"No tile set is totally hidden.", ""}));
         QCOMPARE(lines.size(), 12);
     }

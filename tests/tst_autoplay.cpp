@@ -6,7 +6,6 @@
 #include "support/recording_view.h"
 
 #include <QTest>
-
 #include <utility>
 #include <vector>
 
@@ -123,20 +122,19 @@ private slots:
 
         game.board.Repaint = RepaintFlags{};
         game.CheckMoves();
-        QCOMPARE(view.take(),
-                 (QStringList{"status0:  Selections 1:  face 06    2:  face    ", "paint",
-                              "pause: 125",
-                              "message: Auto Play in action.  ( Use mouse button for an early "
-                              "break. )"}));
+        QCOMPARE(
+            view.take(),
+            (QStringList{"status0:  Selections 1:  face 06    2:  face    ", "paint", "pause: 125",
+                         "message: Auto Play in action.  ( Use mouse button for an early "
+                         "break. )"}));
         QCOMPARE(game.board.tile(12).DrawState, int(DrawSelected));
         QVERIFY(game.board.Repaint.LayerRepaint[1]);
         QCOMPARE(game.FirstSelection.tile, 12);
 
         view.timerActive = true; // the welcome message still shows
         game.CheckMoves();
-        QCOMPARE(view.take(),
-                 (QStringList{"status0:  Selections 1:  face 06    2:  face 06", "paint",
-                              "pause: 250"}));
+        QCOMPARE(view.take(), (QStringList{"status0:  Selections 1:  face 06    2:  face 06",
+                                           "paint", "pause: 250"}));
         QCOMPARE(game.board.tile(132).DrawState, int(DrawSelected));
         QCOMPARE(game.board.tile(132).Layer, 3);
 

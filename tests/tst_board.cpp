@@ -116,9 +116,9 @@ private slots:
 
     void drawableOnlyHidesCoveredLowLayers()
     {
-        QCOMPARE(game.board.tile(14).Drawable, 0);     // under 85
-        QCOMPARE(game.board.tile(92).Drawable, 0);     // layer 2 under 121
-        QCOMPARE(game.board.tile(126).Drawable, 1);    // layer 3 keeps 1 though covered
+        QCOMPARE(game.board.tile(14).Drawable, 0);  // under 85
+        QCOMPARE(game.board.tile(92).Drawable, 0);  // layer 2 under 121
+        QCOMPARE(game.board.tile(126).Drawable, 1); // layer 3 keeps 1 though covered
         QCOMPARE(game.board.tile(137).Drawable, 1);
         QCOMPARE(game.board.tile(1).Drawable, 1);
     }
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(seen.size(), 140);
         QCOMPARE(seen.front(), 1);
         QCOMPARE(seen.back(), 140);
-        QCOMPARE(grid.Layers[0][1][0], 1);    // layer 1, column 1, row 0
-        QCOMPARE(grid.Layers[3][7][4], 140);  // layer 4, column 7, row 4
+        QCOMPARE(grid.Layers[0][1][0], 1);   // layer 1, column 1, row 0
+        QCOMPARE(grid.Layers[3][7][4], 140); // layer 4, column 7, row 4
         QCOMPARE(QList<int>(grid.Special.begin(), grid.Special.end()),
                  QList<int>({142, 141, 143, 144}));
     }

@@ -94,10 +94,7 @@ private slots:
         QCOMPARE(run.out, expected);
     }
 
-    void largestSeedIsAccepted()
-    {
-        QCOMPARE(runCli({"deal", "4294967295"}).status, 0);
-    }
+    void largestSeedIsAccepted() { QCOMPARE(runCli({"deal", "4294967295"}).status, 0); }
 
     void bench()
     {
@@ -114,8 +111,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("problem");
         QTest::newRow("nothing") << QStringList{} << "no command given";
-        QTest::newRow("unknown command") << QStringList{"play", "1"}
-                                         << "unknown command 'play'";
+        QTest::newRow("unknown command") << QStringList{"play", "1"} << "unknown command 'play'";
         QTest::newRow("missing seed") << QStringList{"deal"} << "deal needs a SEED";
         QTest::newRow("negative") << QStringList{"autoplay", "-1"} << "SEED '-1' is negative";
         QTest::newRow("just above the range")
@@ -123,18 +119,18 @@ private slots:
         QTest::newRow("far above the range") << QStringList{"deal", "99999999999999999999"}
                                              << "SEED '99999999999999999999' is above 4294967295";
         QTest::newRow("letters") << QStringList{"checkup", "abc"} << "SEED 'abc' is not a number";
-        QTest::newRow("trailing letters") << QStringList{"deal", "12a"}
-                                          << "SEED '12a' is not a number";
+        QTest::newRow("trailing letters")
+            << QStringList{"deal", "12a"} << "SEED '12a' is not a number";
         QTest::newRow("plus sign") << QStringList{"deal", "+5"} << "SEED '+5' is not a number";
         QTest::newRow("empty") << QStringList{"deal", ""} << "SEED '' is not a number";
         QTest::newRow("lone minus") << QStringList{"deal", "-"} << "SEED '-' is not a number";
-        QTest::newRow("extra argument") << QStringList{"deal", "1", "2"}
-                                        << "unexpected extra argument '2'";
+        QTest::newRow("extra argument")
+            << QStringList{"deal", "1", "2"} << "unexpected extra argument '2'";
         QTest::newRow("zero deals") << QStringList{"bench", "0"} << "DEALS must be at least 1";
-        QTest::newRow("bad deals") << QStringList{"bench", "many"}
-                                   << "DEALS 'many' is not a number";
-        QTest::newRow("bench extra") << QStringList{"bench", "5", "6"}
-                                     << "unexpected extra argument '6'";
+        QTest::newRow("bad deals")
+            << QStringList{"bench", "many"} << "DEALS 'many' is not a number";
+        QTest::newRow("bench extra")
+            << QStringList{"bench", "5", "6"} << "unexpected extra argument '6'";
     }
     void badArguments()
     {

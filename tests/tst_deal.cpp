@@ -5,7 +5,6 @@
 #include "game/view.h"
 
 #include <QTest>
-
 #include <climits>
 
 using namespace jadeleaf;

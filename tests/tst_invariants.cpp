@@ -5,7 +5,6 @@
 #include "support/recording_view.h"
 
 #include <QTest>
-
 #include <algorithm>
 #include <random>
 #include <utility>
@@ -55,12 +54,12 @@ QString fault(const Board &board, const std::array<TileRecord, TileCount + 1> &b
             return "HasRight" + at;
         // Links still held are symmetric.
         for (int n : r.RightNeighbour)
-            if (n != 0 && board.tile(n).InPlay &&
-                board.tile(n).LeftNeighbour[0] != t && board.tile(n).LeftNeighbour[1] != t)
+            if (n != 0 && board.tile(n).InPlay && board.tile(n).LeftNeighbour[0] != t &&
+                board.tile(n).LeftNeighbour[1] != t)
                 return "right link not mirrored" + at;
         for (int n : r.LeftNeighbour)
-            if (n != 0 && board.tile(n).InPlay &&
-                board.tile(n).RightNeighbour[0] != t && board.tile(n).RightNeighbour[1] != t)
+            if (n != 0 && board.tile(n).InPlay && board.tile(n).RightNeighbour[0] != t &&
+                board.tile(n).RightNeighbour[1] != t)
                 return "left link not mirrored" + at;
         for (int below : r.Below)
             if (below != 0 && board.tile(below).InPlay && board.tile(below).TopIndicator != 1)
@@ -129,9 +128,9 @@ private slots:
                 game.board.RemovePair(a, b);
                 // A removal keeps the removed tile's own links; only its state changes.
                 // (Two neighbours removed together release each other's links.)
-                const bool neighbours = std::find(beforeA.RightNeighbour.begin(),
-                                                  beforeA.RightNeighbour.end(),
-                                                  b) != beforeA.RightNeighbour.end();
+                const bool neighbours =
+                    std::find(beforeA.RightNeighbour.begin(), beforeA.RightNeighbour.end(), b) !=
+                    beforeA.RightNeighbour.end();
                 for (const auto &[t, before] : {std::pair{a, beforeA}, std::pair{b, beforeB}}) {
                     if (neighbours)
                         break;

@@ -148,8 +148,8 @@ std::span<const int> Board::tilesOfSet(int set) const
 {
     if (set < 0 || set > SetCount)
         return {};
-    return std::span<const int>(m_setTiles).subspan(m_setStart[set],
-                                                    m_setStart[set + 1] - m_setStart[set]);
+    return std::span<const int>(m_setTiles)
+        .subspan(m_setStart[set], m_setStart[set + 1] - m_setStart[set]);
 }
 
 void Board::refreshFree(int t)
@@ -222,7 +222,8 @@ void Board::ReleaseLinks(int t)
             b.Drawable = 1;
             refreshFree(below);
         } else if (m_faults) {
-            m_faults->reportFault(" Link Check", formatText("Top indicator missing at tile %d", below),
+            m_faults->reportFault(" Link Check",
+                                  formatText("Top indicator missing at tile %d", below),
                                   FaultIcon::Information);
         }
     }

@@ -115,7 +115,8 @@ void Game::UpdateSureBet()
         m_view.formPaint();
         a.SureBetShown = true;
         if (!AutoPlayActive && options.InfoDisplay) {
-            m_view.setMessageLine("Four tiles of the same type are free. See diagonal highlighting.");
+            m_view.setMessageLine(
+                "Four tiles of the same type are free. See diagonal highlighting.");
             m_view.armMessageTimer(MessageTimeout);
         }
     } else {
@@ -258,8 +259,9 @@ std::vector<std::string> CheckupLines(const Board &board)
     };
 
     if (listSets([](int visible) { return visible >= 4; }))
-        lines.insert(lines.end(), {"", "*** Advantage ***", "Suits that have all four tiles visible,",
-                                   "cannot have a tile hidden in a pile.", ""});
+        lines.insert(lines.end(),
+                     {"", "*** Advantage ***", "Suits that have all four tiles visible,",
+                      "cannot have a tile hidden in a pile.", ""});
     else
         lines.emplace_back("No tile set has four tiles visible.");
 
@@ -270,9 +272,9 @@ std::vector<std::string> CheckupLines(const Board &board)
     else
         lines.emplace_back("No tile set is totally hidden.");
 
-    lines.insert(lines.end(), {"", "Initial checkup completed", "-------------------------",
-                               "More support tasks are in preparation.",
-                               "And now, good luck to you!", ""});
+    lines.insert(lines.end(),
+                 {"", "Initial checkup completed", "-------------------------",
+                  "More support tasks are in preparation.", "And now, good luck to you!", ""});
     return lines;
 }
 

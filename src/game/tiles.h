@@ -25,7 +25,10 @@ constexpr int SetOfFace(int face)
     return face;
 }
 
-constexpr bool IsValidSet(int set) { return set >= 1 && set <= SetCount; }
+constexpr bool IsValidSet(int set)
+{
+    return set >= 1 && set <= SetCount;
+}
 
 // Indexed by set number; entry 0 is "No name". Each fits a 17-byte field.
 extern const std::array<const char *, SetCount + 1> SetNames;

@@ -5,17 +5,15 @@
 #include "support/plain_scan.h"
 
 #include <QList>
-
 #include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
 
 // The 35 tiles that are free on every freshly built board.
-inline const QList<int> FreshFreeTiles = {1,   12,  13,  20,  21,  30,  55,  64,  65,
-                                          72,  73,  84,  142, 144, 85,  90,  91,  96,
-                                          97,  102, 103, 108, 109, 114, 115, 120, 121,
-                                          124, 125, 128, 129, 132, 133, 136, 141};
+inline const QList<int> FreshFreeTiles = {
+    1,  12,  13,  20,  21,  30,  55,  64,  65,  72,  73,  84,  142, 144, 85,  90,  91, 96,
+    97, 102, 103, 108, 109, 114, 115, 120, 121, 124, 125, 128, 129, 132, 133, 136, 141};
 
 // A legal deck with the given faces on the given tiles; the other tiles take the remaining
 // faces in ascending order. Lets a test build exactly the position it needs.

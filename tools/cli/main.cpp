@@ -62,8 +62,8 @@ void printDeal(const Game &game)
 
 void printAutoplay(Game &game)
 {
-    const int pairs = PlayOut(
-        game, [](int first, int second) { std::printf("%d %d\n", first, second); });
+    const int pairs =
+        PlayOut(game, [](int first, int second) { std::printf("%d %d\n", first, second); });
     std::printf("pairs removed: %d, tiles left: %d\n", pairs, game.board.TilesPresent);
 }
 
