@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The program's own pictures, drawn in code so that every pixel is ours and reviewable.
+namespace jadeleaf::pictures {
+
+// The window and task-bar icon, in several sizes.
+QIcon programIcon();
+// The program icon as the about box shows it, 116 x 110.
+QPixmap aboutPicture();
+// The title picture of the quick-information window, 328 x 29.
+QPixmap quickInfoTitle();
+// The results dialog's picture, 116 x 110: a garden scene with a red bridge.
+QPixmap resultsPicture();
+// The end dialog's picture, 94 x 149: a cut-out figure on a transparent background.
+QPixmap endDialogPicture();
+// The 16 x 16 glyph of the information button: a blue letter i on a tile-shaped badge.
+QPixmap informationGlyph();
+// The 16 x 16 glyph of the support button: a red letter S on a white badge.
+QPixmap supportGlyph();
+
+} // namespace jadeleaf::pictures
