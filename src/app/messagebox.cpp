@@ -1,0 +1,36 @@
+#include "messagebox.h"
+
+#include <QWidget>
+
+namespace jadeleaf {
+
+namespace {
+
+MessageHandler &handler()
+{
+    static MessageHandler installed;
+    return installed;
+}
+
+} // namespace
+
+QMessageBox::StandardButton showMessage(QWidget *owner, const MessageRequest &request)
+{
+    if (handler())
+        return handler()(request);
+    QMessageBox box(request.icon, request.title, request.text, request.buttons, owner);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool confirm(QWidget *owner, const QString &title, const QString &text)
+{
+    return showMessage(owner, {title, text, QMessageBox::NoIcon,
+                               QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
+}
+
+void setMessageHandler(MessageHandler handler_)
+{
+    handler() = std::move(handler_);
+}
+
+} // namespace jadeleaf

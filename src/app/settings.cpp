@@ -1,0 +1,220 @@
+#include "settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QSettings openStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Projects"),
+                     QStringLiteral("Jadeleaf_3.2_en"));
+}
+
+// A value that is missing or not a whole number takes its default; the others stay as read.
+int readInt(const QSettings &store, const char *name, int fallback)
+{
+    const QVariant value = store.value(QLatin1String(name));
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? number : fallback;
+}
+
+bool readBool(const QSettings &store, const char *name, bool fallback)
+{
+    return readInt(store, name, fallback ? 1 : 0) != 0;
+}
+
+QString readString(const QSettings &store, const char *name)
+{
+    const QVariant value = store.value(QLatin1String(name));
+    // An unquoted comma makes the file format read a list.
+    QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(',')
+                                                             : value.toString();
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+QString writeProblem(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir())
+        return QStringLiteral("a folder of that name is in the way");
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("the file is read-only");
+    if (folder.exists() && !folder.isDir())
+        return QStringLiteral("a file is in the way of its folder");
+    if (folder.exists() && !folder.isWritable())
+        return QStringLiteral("its folder is read-only");
+    return QStringLiteral("the disk may be full, or the file is locked");
+}
+
+} // namespace
+
+QString Settings::location() const
+{
+    return QDir::toNativeSeparators(openStore().fileName());
+}
+
+void Settings::load(QSize screen, const QString &currentDirectory)
+{
+    ScreenSize = screen;
+    ScreenClass = screen.width() >= 1024 ? 2 : screen.width() >= 800 ? 1 : 0;
+    StartDirectory = currentDirectory;
+
+    SettingsValues defaults;
+    defaults.FormWidth = screen.width() - 1;
+    defaults.FormHeight = screen.height() - (ScreenClass == 2 ? 29 : 1);
+
+    const QSettings store = openStore();
+    if (store.status() == QSettings::AccessError || store.allKeys().isEmpty()) {
+        values = defaults;
+        writeAll();
+    } else {
+        SettingsValues &v = values;
+        const SettingsValues &d = defaults;
+        v.TimeDisplay = readBool(store, "TimeDisplay", d.TimeDisplay);
+        v.InfoDisplay = readBool(store, "InfoDisplay", d.InfoDisplay);
+        v.ShowMessages = readBool(store, "Show Messages", d.ShowMessages);
+        v.Assistance = readBool(store, "Assistance", d.Assistance);
+        v.FormTop = readInt(store, "Form Top", d.FormTop);
+        v.FormLeft = readInt(store, "Form Left", d.FormLeft);
+        v.FormWidth = readInt(store, "Form Width", d.FormWidth);
+        v.FormHeight = readInt(store, "Form Height", d.FormHeight);
+        v.FormState = readInt(store, "Form State", d.FormState);
+        v.GameNumber = readInt(store, "Game Number", d.GameNumber);
+        v.ShowPicture = readBool(store, "ShowPicture", d.ShowPicture);
+        v.SideWindowWidthSetting = readInt(store, "SideWindow Width", d.SideWindowWidthSetting);
+        v.SideWindowHeightSetting = readInt(store, "SideWindow Height", d.SideWindowHeightSetting);
+        v.SWBmpPath = readString(store, "SWBmpPath");
+        v.Delay1Slider = readInt(store, "Delay1 Slider", d.Delay1Slider);
+        v.Delay2Slider = readInt(store, "Delay2 Slider", d.Delay2Slider);
+        v.DLL_Selector = readInt(store, "DLL_Selector", d.DLL_Selector);
+    }
+
+    TileLibraryName = values.DLL_Selector == 2 ? QStringLiteral("jl_res22en.dll")
+                                               : QStringLiteral("jl_res21en.dll");
+    TileLoadUnit = ScreenClass == 2 ? 12 : 6;
+    AutoPlayUnit = ScreenClass == 2 ? 25 : 16;
+    derivePauses();
+}
+
+void Settings::derivePauses()
+{
+    // The sliders run from 1 to 10; a hand-edited value outside must not stall the program.
+    TileLoadPause = TileLoadUnit * std::clamp(values.Delay1Slider, 1, 10);
+    AutoPlayPause = AutoPlayUnit * std::clamp(values.Delay2Slider, 1, 10);
+}
+
+void Settings::writeAll()
+{
+    const SettingsValues &v = values;
+    write({{"TimeDisplay", int(v.TimeDisplay)},
+           {"InfoDisplay", int(v.InfoDisplay)},
+           {"Show Messages", int(v.ShowMessages)},
+           {"Assistance", int(v.Assistance)},
+           {"ShowPicture", int(v.ShowPicture)},
+           {"SideWindow Width", v.SideWindowWidthSetting},
+           {"SideWindow Height", v.SideWindowHeightSetting},
+           {"Delay1 Slider", v.Delay1Slider},
+           {"Delay2 Slider", v.Delay2Slider},
+           {"DLL_Selector", v.DLL_Selector},
+           {"Game Number", v.GameNumber},
+           {"Form Top", v.FormTop},
+           {"Form Left", v.FormLeft},
+           {"Form Width", v.FormWidth},
+           {"Form Height", v.FormHeight},
+           {"Form State", v.FormState},
+           {"SWBmpPath", v.SWBmpPath}});
+}
+
+void Settings::writeWindowPlacement()
+{
+    const SettingsValues &v = values;
+    write({{"Form Top", v.FormTop},
+           {"Form Left", v.FormLeft},
+           {"Form Width", v.FormWidth},
+           {"Form Height", v.FormHeight},
+           {"Form State", v.FormState}});
+}
+
+void Settings::writeGameNumber(int gameNumber)
+{
+    values.GameNumber = gameNumber;
+    write({{"Game Number", gameNumber}});
+}
+
+void Settings::writeShowMessages()
+{
+    write({{"Show Messages", int(values.ShowMessages)}});
+}
+
+void Settings::writeDisplayOptions()
+{
+    const SettingsValues &v = values;
+    write({{"TimeDisplay", int(v.TimeDisplay)},
+           {"InfoDisplay", int(v.InfoDisplay)},
+           {"Assistance", int(v.Assistance)},
+           {"ShowPicture", int(v.ShowPicture)},
+           {"DLL_Selector", v.DLL_Selector}});
+}
+
+void Settings::writePicturePath()
+{
+    write({{"SWBmpPath", values.SWBmpPath}});
+}
+
+void Settings::writeSideWindowWidth()
+{
+    write({{"SideWindow Width", values.SideWindowWidthSetting}});
+}
+
+void Settings::writeSideWindowHeight()
+{
+    write({{"SideWindow Height", values.SideWindowHeightSetting}});
+}
+
+void Settings::writeDelay1Slider()
+{
+    write({{"Delay1 Slider", values.Delay1Slider}});
+}
+
+void Settings::writeDelay2Slider()
+{
+    write({{"Delay2 Slider", values.Delay2Slider}});
+}
+
+void Settings::write(std::initializer_list<Entry> entries)
+{
+    QSettings store = openStore();
+    for (const auto &[name, value] : entries)
+        store.setValue(QLatin1String(name), value);
+    // The store replaces its file in one step, so a failed write leaves the old file whole.
+    store.sync();
+    if (store.status() != QSettings::AccessError)
+        return;
+    const QString file = QDir::toNativeSeparators(store.fileName());
+    reportOnce(QStringLiteral(" Settings Store"),
+               QStringLiteral("Unable to save the settings to\n%1\n(%2).\n\nThe program goes on "
+                              "with the settings in effect now; the next start will not see "
+                              "this change.")
+                   .arg(file, writeProblem(store.fileName())));
+}
+
+void Settings::reportOnce(const QString &title, const QString &text)
+{
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    if (m_report)
+        m_report(title, text);
+}

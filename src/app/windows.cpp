@@ -1,0 +1,36 @@
+#include "windows.h"
+
+#include "app/taboutbox.h"
+#include "app/tcalendarform.h"
+#include "app/tform1.h"
+#include "app/tinfoform.h"
+#include "app/tprefdlg1.h"
+#include "play/tenddlg1.h"
+#include "play/tresdlg1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+Windows::Windows()
+    : Form1(std::make_unique<TForm1>()), AboutBox(new TAboutBox(Form1.get())),
+      InfoForm(new TInfoForm(Form1.get())), ResDlg1(new TResDlg1(Form1.get())),
+      CalendarForm(new TCalendarForm(Form1.get())), EndDlg1(new TEndDlg1(Form1.get())),
+      PrefDlg1(std::make_unique<TPrefDlg1>())
+{
+    Form1->setEndDialog(EndDlg1);
+}
+
+Windows::~Windows() = default;
+
+void Windows::show()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect centred = PrefDlg1->frameGeometry();
+        centred.moveCenter(screen->availableGeometry().center());
+        PrefDlg1->move(centred.topLeft());
+    }
+    PrefDlg1->show();
+    Form1->show();
+    Form1->raise();
+    Form1->activateWindow();
+}
