@@ -1,7 +1,7 @@
 // Whole automatic games and single move analyses, with the index and with plain scans.
 //   cmake --build build --target bench_engine && build/bench/bench_engine
 
-#include "game/autoplay.h"
+#include "game/playout.h"
 #include "game/game.h"
 #include "game/view.h"
 #include "support/plain_scan.h"

@@ -110,7 +110,8 @@ private slots:
         dealWith(game, deck);
         view.calls.clear();
         QCOMPARE(game.FindFreePair(), 6);
-        QCOMPARE(view.take(), QStringList{"fault[Set Number Error|stop]: Set = 0"});
+        // Met once by the scan of each of the six sets with two tiles in play, 1 to 6.
+        QCOMPARE(view.take(), QStringList(6, "fault[Set Number Error|stop]: Set = 0"));
     }
 
     void seasonsAndFlowersPairAcrossFaces()
@@ -304,11 +305,80 @@ private slots:
         game.CheckMoves();
         QFETCH(QStringList, effects);
         QStringList seen = view.take();
-        seen.removeAll("listing");
+        // The checkup belongs to the player's listing only.
+        QCOMPARE(seen.removeAll("listing"), autoPlay ? 0 : 1);
+        QCOMPARE(game.listing.empty(), autoPlay);
+        QCOMPARE(game.CheckupPending, autoPlay);
         QCOMPARE(seen, effects);
         QVERIFY(!game.GameLive);
         QCOMPARE(game.analysis.MoveFound, 0);
         QCOMPARE(game.board.TilesPresent, 144);
+    }
+
+    // A game the loop has already let go, or a table with its last pair gone, ends nothing.
+    void checkEndsOnlyALiveGameWithTilesLeft_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<int>("tilesPresent");
+        QTest::newRow("game no longer live") << false << 144;
+        QTest::newRow("last pair just removed") << true << 0;
+        QTest::newRow("one tile left") << true << 1;
+    }
+    void checkEndsOnlyALiveGameWithTilesLeft()
+    {
+        QFETCH(bool, live);
+        QFETCH(int, tilesPresent);
+        dealWith(game, deckWithoutMoves());
+        startLoop();
+        game.AutoPlayActive = true;
+        game.GameLive = live;
+        game.board.TilesPresent = tilesPresent;
+        game.CheckMoves();
+        QVERIFY(view.calls.isEmpty());
+        QCOMPARE(game.GameLive, live);
+    }
+
+    void sureBetStepNeedsAssistanceOrAShownBetAndNoSelection()
+    {
+        start(0);
+        game.FirstSelection = {true, 1, game.board.tile(1).Face, 1};
+        game.UpdateSureBet();
+        QCOMPARE(game.analysis.SureBetSearched, 0); // the one search is kept for later
+
+        game.FirstSelection = {};
+        game.UpdateSureBet();
+        game.UpdateSureBet();
+        QVERIFY(game.analysis.SureBetShown);
+        game.options.Assistance = false; // switched off while the bet is shown
+        removeAsThePlayer(20, 84);
+        removeAsThePlayer(97, 109);
+        game.UpdateSureBet();
+        QCOMPARE(game.analysis.SureBetSet, 0);
+        QVERIFY(!game.analysis.SureBetShown);
+        game.UpdateSureBet();
+        QCOMPARE(game.analysis.SureBetSearched, 0);
+    }
+
+    void faceCounts()
+    {
+        const Board &board = game.board;
+        QCOMPARE(board.CountActiveFace(35), 1);
+        QCOMPARE(board.CountActiveSet(35), 4);
+        QCOMPARE(board.CountActiveFace(6), 4);
+        // Tile 14 lies under 85 and shows once 85 is gone.
+        const int under = board.tile(14).Face;
+        const int above = board.tile(85).Face;
+        const int visibleBefore = board.CountVisibleFace(under);
+        const int activeAbove = board.CountActiveFace(above);
+        game.board.RemoveTile(85);
+        QCOMPARE(board.CountVisibleFace(under), visibleBefore + 1 - (above == under ? 1 : 0));
+        QCOMPARE(board.CountActiveFace(above), activeAbove - 1);
+
+        DeckArray deck = game.Deck;
+        deck[1] = 99; // hand-broken
+        dealWith(game, deck);
+        QCOMPARE(board.CountActiveFace(99), 1);
+        QCOMPARE(board.CountVisibleFace(99), 1);
     }
 
     void resultPercent_data()

@@ -1,7 +1,7 @@
 // The automatic player: its choice of pairs, and the steps and pauses of one move.
 
-#include "game/autoplay.h"
 #include "game/game.h"
+#include "game/playout.h"
 #include "support/boards.h"
 #include "support/recording_view.h"
 
@@ -138,8 +138,10 @@ private slots:
         QCOMPARE(game.board.tile(132).DrawState, int(DrawSelected));
         QCOMPARE(game.board.tile(132).Layer, 3);
 
+        game.analysis.SureBetSearched = 1;
         game.CheckMoves();
         QCOMPARE(view.take(), (QStringList{"score:    2", "paint", "pause: 125"}));
+        QCOMPARE(game.analysis.SureBetSearched, 0); // the removal allows a new search
         QCOMPARE(game.board.TilesPresent, 142);
         QVERIFY(!game.FirstSelection.made);
         QVERIFY(!game.SecondSelection.made);

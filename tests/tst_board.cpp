@@ -311,6 +311,7 @@ private slots:
     {
         const DeckArray deck = game.Deck;
         game.FirstSelection = {true, 12, 6, 1};
+        game.SecondSelection = {true, 141, 6, 5};
         game.analysis.HintPair = {12, 132};
         game.analysis.SureBetTiles = {1, 2, 3, 4};
         game.analysis.CheckPasses = 2;
@@ -319,6 +320,7 @@ private slots:
             QCOMPARE(game.board.tile(t), TileRecord{});
         QCOMPARE(game.board.grid(), PositionGrid{});
         QVERIFY(!game.FirstSelection.made);
+        QVERIFY(!game.SecondSelection.made);
         QCOMPARE(game.analysis.HintPair, (std::array<int, 2>{}));
         QCOMPARE(game.analysis.SureBetTiles, (std::array<int, 4>{}));
         QCOMPARE(game.analysis.CheckPasses, 0);

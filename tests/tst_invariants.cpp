@@ -128,9 +128,11 @@ private slots:
                 game.board.RemovePair(a, b);
                 // A removal keeps the removed tile's own links; only its state changes.
                 // (Two neighbours removed together release each other's links.)
+                const auto holds = [](const auto &links, int t) {
+                    return std::find(links.begin(), links.end(), t) != links.end();
+                };
                 const bool neighbours =
-                    std::find(beforeA.RightNeighbour.begin(), beforeA.RightNeighbour.end(), b) !=
-                    beforeA.RightNeighbour.end();
+                    holds(beforeA.RightNeighbour, b) || holds(beforeA.LeftNeighbour, b);
                 for (const auto &[t, before] : {std::pair{a, beforeA}, std::pair{b, beforeB}}) {
                     if (neighbours)
                         break;

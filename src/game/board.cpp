@@ -19,8 +19,6 @@ constexpr int TopTileY = DeckTopMargin + 3 * TileStepY + TileStepY / 2 - 12;
 
 constexpr int layoutCell(int layer, int row, int column)
 {
-    if (column < 0 || column >= LayoutColumns)
-        return 0;
     return LayoutTable[layer - 1][row][column];
 }
 
@@ -125,14 +123,13 @@ void Board::Build(const DeckArray &deck)
 
 void Board::buildSetIndex()
 {
-    const auto bucket = [](int set) { return IsValidSet(set) ? set : 0; };
     m_setStart.fill(0);
     m_activeInSet.fill(0);
     m_freeInSet.fill(0);
     m_free.fill(false);
     for (int t = 1; t <= TileCount; ++t) {
         refreshFree(t);
-        ++m_setStart[bucket(m_tiles[t].SetNumber) + 1];
+        ++m_setStart[bucketOfSet(m_tiles[t].SetNumber) + 1];
         if (m_tiles[t].InPlay && IsValidSet(m_tiles[t].SetNumber))
             ++m_activeInSet[m_tiles[t].SetNumber];
     }
@@ -141,7 +138,7 @@ void Board::buildSetIndex()
     std::array<int, SetCount + 1> next{};
     std::copy_n(m_setStart.begin(), next.size(), next.begin());
     for (int t = 1; t <= TileCount; ++t)
-        m_setTiles[next[bucket(m_tiles[t].SetNumber)]++] = t;
+        m_setTiles[next[bucketOfSet(m_tiles[t].SetNumber)]++] = t;
 }
 
 std::span<const int> Board::tilesOfSet(int set) const
@@ -164,12 +161,12 @@ void Board::refreshFree(int t)
 
 void Board::RemoveTile(int t)
 {
-    TileRecord &r = m_tiles[t];
+    TileRecord &r = m_tiles[checked(t)];
     r.DrawState = DrawRemoved;
+    if (r.InPlay && IsValidSet(r.SetNumber))
+        --m_activeInSet[r.SetNumber];
     r.InPlay = 0;
     --TilesPresent;
-    if (IsValidSet(r.SetNumber))
-        --m_activeInSet[r.SetNumber];
     r.Drawable = 1;
     refreshFree(t);
     ReleaseLinks(t);
@@ -186,7 +183,7 @@ void Board::RemovePair(int first, int second)
 
 void Board::ReleaseLinks(int t)
 {
-    const TileRecord &removed = m_tiles[t];
+    const TileRecord &removed = m_tiles[checked(t)];
     const auto release = [&](const auto &slots, auto otherSlots, auto otherFlag,
                              const char *missing) {
         for (int other : slots) {
@@ -240,7 +237,7 @@ void Board::MarkLayersForRepaint(int layer)
 int Board::CountActiveFace(int face) const
 {
     int count = 0;
-    for (int t : tilesOfSet(SetOfFace(face)))
+    for (int t : tilesOfSet(bucketOfSet(SetOfFace(face))))
         count += m_tiles[t].InPlay && m_tiles[t].Face == face;
     return count;
 }
@@ -248,7 +245,7 @@ int Board::CountActiveFace(int face) const
 int Board::CountVisibleFace(int face) const
 {
     int count = 0;
-    for (int t : tilesOfSet(SetOfFace(face)))
+    for (int t : tilesOfSet(bucketOfSet(SetOfFace(face))))
         count += IsVisible(t) && m_tiles[t].Face == face;
     return count;
 }

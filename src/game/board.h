@@ -4,6 +4,7 @@
 #include "tiles.h"
 
 #include <array>
+#include <cassert>
 #include <span>
 
 namespace jadeleaf {
@@ -27,14 +28,12 @@ class Board
 public:
     explicit Board(FaultReporter *faults = nullptr) : m_faults(faults) {}
 
-    void setFaultReporter(FaultReporter *faults) { m_faults = faults; }
-
     // Fills records 1..144 and the position grid from the layout and the deck.
     void Build(const DeckArray &deck);
     // Empties every record and the grid; the repaint flags are left to the painter.
     void Clear();
 
-    const TileRecord &tile(int tileNumber) const { return m_tiles[tileNumber]; }
+    const TileRecord &tile(int tileNumber) const { return m_tiles[checked(tileNumber)]; }
     const PositionGrid &grid() const { return m_grid; }
 
     int TilesPresent = 0;
@@ -42,11 +41,16 @@ public:
     RepaintFlags Repaint;
 
     // Nothing lies on the tile.
-    bool IsVisible(int t) const { return m_tiles[t].InPlay == 1 && m_tiles[t].TopIndicator == 0; }
+    bool IsVisible(int t) const
+    {
+        const TileRecord &r = tile(t);
+        return r.InPlay == 1 && r.TopIndicator == 0;
+    }
     // Nothing lies on it and at least one side is open.
     bool IsFree(int t) const
     {
-        return IsVisible(t) && !(m_tiles[t].HasLeft == 1 && m_tiles[t].HasRight == 1);
+        const TileRecord &r = tile(t);
+        return IsVisible(t) && !(r.HasLeft == 1 && r.HasRight == 1);
     }
 
     void RemoveTile(int tileNumber);
@@ -55,13 +59,16 @@ public:
     // Releases the links that neighbours and tiles below hold to a removed tile.
     void ReleaseLinks(int tileNumber);
 
-    bool TilesMatch(int a, int b) const { return m_tiles[a].SetNumber == m_tiles[b].SetNumber; }
+    bool TilesMatch(int a, int b) const { return tile(a).SetNumber == tile(b).SetNumber; }
 
     void MarkLayersForRepaint(int layer);
 
     // Display state, changed by selection, highlighting and the reveal of covered tiles.
-    void setDrawState(int tileNumber, int drawState) { m_tiles[tileNumber].DrawState = drawState; }
-    void setDrawable(int tileNumber) { m_tiles[tileNumber].Drawable = 1; }
+    void setDrawState(int tileNumber, int drawState)
+    {
+        m_tiles[checked(tileNumber)].DrawState = drawState;
+    }
+    void setDrawable(int tileNumber) { m_tiles[checked(tileNumber)].Drawable = 1; }
 
     // The tiles of a set in ascending tile-number order (any count: the deck is not trusted).
     std::span<const int> tilesOfSet(int set) const;
@@ -75,6 +82,13 @@ public:
     int CountFreeSet(int set) const { return IsValidSet(set) ? m_freeInSet[set] : 0; }
 
 private:
+    static int checked(int tileNumber)
+    {
+        assert(tileNumber >= 0 && tileNumber <= TileCount);
+        return tileNumber;
+    }
+    // Bucket 0 holds the tiles whose set lies outside 1..36.
+    static int bucketOfSet(int set) { return IsValidSet(set) ? set : 0; }
     void buildSetIndex();
     // Keeps the per-set free count in step after a tile's flags changed.
     void refreshFree(int tileNumber);

@@ -51,18 +51,42 @@ int Game::FindFreePair()
 {
     if (FirstSelection.made)
         return 0;
-    // Only a hand-made deck can hold such tiles; say so rather than skip them silently.
-    for (int t : board.tilesWithBadSet())
-        m_view.reportFault("Set Number Error", formatText("Set = %d", board.tile(t).SetNumber),
-                           FaultIcon::Stop);
+    if (!board.tilesWithBadSet().empty())
+        return findFreePairReporting();
 
     for (int s = 1; s <= SetCount; ++s) {
-        if (board.CountActiveSet(s) < 2 || board.CountFreeSet(s) < 2)
+        if (board.CountFreeSet(s) < 2)
             continue;
         std::array<int, 2> pair{};
         int found = 0;
         for (int t : board.tilesOfSet(s)) {
             if (!board.IsFree(t))
+                continue;
+            pair[found++] = t;
+            if (found == 2) {
+                analysis.HintPair = pair;
+                return s;
+            }
+        }
+    }
+    return 0;
+}
+
+// The plain scan over every tile for every set, which meets and reports each tile whose set
+// number is out of range. Only a hand-made deck holds such tiles.
+int Game::findFreePairReporting()
+{
+    for (int s = 1; s <= SetCount; ++s) {
+        if (board.CountActiveSet(s) < 2)
+            continue;
+        std::array<int, 2> pair{};
+        int found = 0;
+        for (int t = 1; t <= TileCount; ++t) {
+            const TileRecord &r = board.tile(t);
+            if (!IsValidSet(r.SetNumber))
+                m_view.reportFault("Set Number Error", formatText("Set = %d", r.SetNumber),
+                                   FaultIcon::Stop);
+            if (r.SetNumber != s || !board.IsFree(t))
                 continue;
             pair[found++] = t;
             if (found == 2) {
@@ -80,16 +104,15 @@ int Game::FindSureBet()
     for (int s = 1; s <= SetCount; ++s) {
         if (FirstSelection.made)
             return 0;
+        // All four still there and all four free.
         if (board.CountActiveSet(s) != 4 || board.CountFreeSet(s) != 4)
             continue;
         std::array<int, 4> free{};
         int found = 0;
         for (int t : board.tilesOfSet(s)) {
-            if (board.IsFree(t) && found < 4)
+            if (board.IsFree(t))
                 free[found++] = t;
         }
-        if (found != 4)
-            continue;
         analysis.SureBetTiles = free;
         for (int t : free) {
             board.setDrawState(t, DrawSureBet);
@@ -155,7 +178,7 @@ void Game::CheckMoves()
 
     if (a.MoveFound != 0) {
         if (!a.MoveAnnounced) {
-            // Nothing to announce before the first pair is gone: every deal has a move then.
+            // An untouched table is not announced.
             if (board.TilesPresent < TileCount && !AutoPlayActive)
                 m_view.setStatusText(0, " At least one valid move exists.   ");
             a.MoveAnnounced = true;

@@ -50,8 +50,6 @@ public:
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
 
-    GameView &view() { return m_view; }
-
     DeckArray Deck{};
     Random random;
     Board board;
@@ -87,6 +85,7 @@ public:
 
 private:
     void selectTile(Selection &selection, int tile);
+    int findFreePairReporting();
 
     GameView &m_view;
 };

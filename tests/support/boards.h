@@ -22,8 +22,11 @@ inline jadeleaf::DeckArray deckWithFaces(const std::map<int, int> &placed)
     std::vector<int> faces;
     for (int face = 1; face <= jadeleaf::FaceCount; ++face)
         faces.insert(faces.end(), face < jadeleaf::FirstSeasonFace ? 4 : 1, face);
-    for (const auto &[tile, face] : placed)
-        faces.erase(std::find(faces.begin(), faces.end(), face));
+    for (const auto &[tile, face] : placed) {
+        const auto spare = std::find(faces.begin(), faces.end(), face);
+        Q_ASSERT_X(spare != faces.end(), "deckWithFaces", "face placed more often than dealt");
+        faces.erase(spare);
+    }
     jadeleaf::DeckArray deck{};
     auto next = faces.begin();
     for (int t = 1; t <= jadeleaf::TileCount; ++t)

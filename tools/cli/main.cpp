@@ -1,6 +1,6 @@
 // jadeleaf-cli: look into a deal without the window.
 
-#include "game/autoplay.h"
+#include "game/playout.h"
 #include "game/game.h"
 #include "game/view.h"
 

@@ -1,4 +1,4 @@
-#include "autoplay.h"
+#include "playout.h"
 
 #include "game.h"
 
