@@ -107,9 +107,12 @@ private slots:
         config.write(file);
         Settings settings;
         settings.load(screen, {});
-        QCOMPARE(settings.TileLibraryName, QFETCH(QString, library));
-        QCOMPARE(settings.TileLoadPause, QFETCH(int, tileLoadPause));
-        QCOMPARE(settings.AutoPlayPause, QFETCH(int, autoPlayPause));
+        QFETCH(QString, library);
+        QCOMPARE(settings.TileLibraryName, library);
+        QFETCH(int, tileLoadPause);
+        QCOMPARE(settings.TileLoadPause, tileLoadPause);
+        QFETCH(int, autoPlayPause);
+        QCOMPARE(settings.AutoPlayPause, autoPlayPause);
         QCOMPARE(config.contents(), file); // reading writes nothing
     }
 
@@ -216,8 +219,8 @@ private slots:
         QCOMPARE(reported.messages.size(), 1);
         QVERIFY2(reported.messages[0].contains(QDir::toNativeSeparators(config.file())),
                  qPrintable(reported.messages[0]));
-        QVERIFY2(reported.messages[0].contains(QFETCH(QString, reason)),
-                 qPrintable(reported.messages[0]));
+        QFETCH(QString, reason);
+        QVERIFY2(reported.messages[0].contains(reason), qPrintable(reported.messages[0]));
         if (obstacle == "read-only") {
             QCOMPARE(settings.values.GameNumber, 5);
             QCOMPARE(config.contents(), before);

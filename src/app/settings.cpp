@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
-
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -22,8 +22,11 @@ int readInt(const QSettings &store, const char *name, int fallback)
     if (!value.isValid())
         return fallback;
     bool ok = false;
-    const int number = value.toInt(&ok);
-    return ok ? number : fallback;
+    // Converted through a string, so that a number too large for 32 bits is refused, not cut.
+    const qlonglong number = value.toString().trimmed().toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return fallback;
+    return static_cast<int>(number);
 }
 
 bool readBool(const QSettings &store, const char *name, bool fallback)
@@ -36,7 +39,7 @@ QString readString(const QSettings &store, const char *name)
     const QVariant value = store.value(QLatin1String(name));
     // An unquoted comma makes the file format read a list.
     QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(',')
-                                                             : value.toString();
+                                                            : value.toString();
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
