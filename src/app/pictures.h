@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 // The program's own pictures, drawn in code so that every pixel is ours and reviewable.
+// Each call draws its picture afresh; like any QPixmap this needs a QGuiApplication.
 namespace jadeleaf::pictures {
 
 // The window and task-bar icon, in several sizes.

@@ -3,9 +3,8 @@
 #include "game/view.h"
 
 #include <QSize>
-#include <QVariant>
 #include <QString>
-
+#include <QVariant>
 #include <functional>
 #include <initializer_list>
 #include <utility>

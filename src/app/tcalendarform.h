@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QCalendarWidget;
+class QPushButton;
+
 namespace Ui {
 class TCalendarForm;
 }
@@ -13,6 +16,9 @@ class TCalendarForm : public QDialog
 public:
     explicit TCalendarForm(QWidget *parent = nullptr);
     ~TCalendarForm() override;
+
+    QCalendarWidget *monthCalendar1() const;
+    QPushButton *bitBtn1() const;
 
 private:
     Ui::TCalendarForm *ui;

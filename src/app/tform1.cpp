@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -79,20 +80,27 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::TForm1)
     for (QWidget *button : {ui->ViewBtn1, ui->ViewBtn2})
         button->setFixedSize(ViewButtonSize);
 
+    // Panels of fixed widths that a narrow window clips rather than squeezes: they stand in a
+    // strip of their own, which asks for no width.
     const QFont statusFont = pixelFont(QStringLiteral("Arial"), 12);
     ui->StatusBar1->setFont(statusFont);
+    auto *strip = new QWidget(ui->StatusBar1);
+    strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     constexpr std::array<int, 3> PanelWidths = {300, 245, 235};
+    constexpr int PanelGap = 2;
+    const int panelHeight = QFontMetrics(statusFont).height() + 4;
+    int left = 0;
     for (int i = 0; i < 3; ++i) {
-        m_panels[i] = new QLabel(ui->StatusBar1);
-        m_panels[i]->setFont(statusFont);
+        m_panels[i] = new QLabel(strip);
         m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_panels[i]->setFixedWidth(PanelWidths[i]);
-        ui->StatusBar1->addWidget(m_panels[i]);
+        m_panels[i]->setGeometry(left, 0, PanelWidths[i], panelHeight);
+        left += PanelWidths[i] + PanelGap;
     }
+    strip->setFixedHeight(panelHeight);
+    ui->StatusBar1->addWidget(strip, 1);
 
     for (QWidget *hidden : {static_cast<QWidget *>(ui->Memo2), static_cast<QWidget *>(ui->Panel2),
-                            static_cast<QWidget *>(ui->Label1),
-                            static_cast<QWidget *>(ui->Panel1)})
+                            static_cast<QWidget *>(ui->Label1), static_cast<QWidget *>(ui->Panel1)})
         hidden->hide();
     UpdateGeometry();
     if (width() < TableWidth)
@@ -144,8 +152,8 @@ void TForm1::applyPlacement()
     QRect placement(v.FormLeft, v.FormTop, v.FormWidth, v.FormHeight);
     if (!placementUsable(placement)) {
         const QSize screen = settings.ScreenSize;
-        placement = QRect(1, 1, screen.width() - 1,
-                          screen.height() - (settings.ScreenClass == 2 ? 29 : 1));
+        placement =
+            QRect(1, 1, screen.width() - 1, screen.height() - (settings.ScreenClass == 2 ? 29 : 1));
     }
     // A window saved maximised comes back as a normal window with those bounds.
     move(placement.topLeft());

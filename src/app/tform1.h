@@ -7,7 +7,6 @@
 
 #include <QMainWindow>
 #include <QTimer>
-
 #include <array>
 
 class QDialog;

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QPlainTextEdit;
+class QPushButton;
+
 namespace Ui {
 class TInfoForm;
 }
@@ -13,6 +16,9 @@ class TInfoForm : public QDialog
 public:
     explicit TInfoForm(QWidget *parent = nullptr);
     ~TInfoForm() override;
+
+    QPlainTextEdit *memo1() const;
+    QPushButton *bitBtn1() const;
 
 private:
     Ui::TInfoForm *ui;

@@ -11,8 +11,7 @@ bool TableGeometry::update(QSize clientSize, int statusBarHeight, int sideWindow
     SideWindowMaxWidth = client.width() - SideGap - TableWidth;
     SideWindowMaxHeight = TableHeight - 21 - SideGap;
     SideWindowWidth = sideWindowWidthSetting != 0 ? sideWindowWidthSetting : SideWindowMaxWidth;
-    SideWindowHeight =
-        sideWindowHeightSetting != 0 ? sideWindowHeightSetting : SideWindowMaxHeight;
+    SideWindowHeight = sideWindowHeightSetting != 0 ? sideWindowHeightSetting : SideWindowMaxHeight;
     return changed;
 }
 

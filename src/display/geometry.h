@@ -9,10 +9,10 @@
 namespace jadeleaf {
 
 inline constexpr int SideGap = 4;
-inline constexpr int DeckHeight = 8 * TileStepY + 2 * DeckTopMargin + 4;                 // 380
-inline constexpr int PanelTop = 8 * TileStepY + 2 * DeckTopMargin + 46;                  // 422
-inline constexpr int TableWidth = 15 * TileStepX + 2 * DeckSideMargin + 48;              // 575
-inline constexpr QRect DeckRect{DeckOriginX, DeckOriginY, DeckWidth, DeckHeight};        // client
+inline constexpr int DeckHeight = 8 * TileStepY + 2 * DeckTopMargin + 4;          // 380
+inline constexpr int PanelTop = 8 * TileStepY + 2 * DeckTopMargin + 46;           // 422
+inline constexpr int TableWidth = 15 * TileStepX + 2 * DeckSideMargin + 48;       // 575
+inline constexpr QRect DeckRect{DeckOriginX, DeckOriginY, DeckWidth, DeckHeight}; // client
 
 // Design sizes of the main window's small controls.
 inline constexpr int Panel1Width = 396;
