@@ -3,6 +3,7 @@
 #include "app/messagebox.h"
 #include "app/pictures.h"
 #include "display/look.h"
+#include "game/text.h"
 #include "ui_tform1.h"
 
 #include <QAbstractEventDispatcher>
@@ -13,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusTipEvent>
 
@@ -51,15 +53,15 @@ bool placementUsable(const QRect &placement)
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::TForm1)
 {
     ui->setupUi(this);
+    libraryDirectory = QCoreApplication::applicationDirPath();
     setWindowIcon(pictures::programIcon());
     LoadSettings();
 
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 10));
-    QPalette table = ui->Table->palette();
-    table.setColor(QPalette::Window, TableColour);
-    ui->Table->setPalette(table);
-    ui->Table->setAutoFillBackground(true);
     ui->Table->installEventFilter(this);
+    // The panels are drawn in the button face colour over the painted table.
+    ui->Panel1->setAutoFillBackground(true);
+    ui->Panel2->setAutoFillBackground(true);
 
     ui->Label1->setFont(pixelFont(QStringLiteral("Arial"), 12));
     ui->StaticText1->setFont(pixelFont(QStringLiteral("Arial"), 12));
@@ -219,17 +221,164 @@ void TForm1::UpdateGeometry()
 
 void TForm1::FormPaint()
 {
+    if (m_resourcesReleased)
+        return; // the program is ending
+    QImage &image = ui->Table->canvas();
+    RepaintFlags &repaint = game.board.Repaint;
+    {
+        QPainter canvas(&image);
+        const QRect tablePart(0, 0, TableWidth, geometry.TableHeight);
+        const auto tableFrame = [&] {
+            if (!flags.StartupPending && flags.ViewMode == TableView)
+                drawOutline(canvas, {SideGap, SideGap},
+                            {TableWidth - SideGap, geometry.TableHeight - SideGap}, FrameColour);
+        };
+        if (!game.GameRunning) {
+            if (repaint.RepaintWindow) {
+                canvas.fillRect(image.rect(), TableColour);
+                repaint.RepaintWindow = false;
+                tableFrame();
+            } else if (repaint.RepaintTable) {
+                canvas.fillRect(tablePart, TableColour);
+                repaint.RepaintTable = false;
+                tableFrame();
+            }
+        } else {
+            painter.drawDeck(game.board, repaint);
+            if (repaint.RepaintWindow) {
+                canvas.fillRect(image.rect(), TableColour);
+                repaint.RepaintWindow = false;
+            }
+            if (repaint.RepaintTable) {
+                canvas.fillRect(tablePart, TableColour);
+                repaint.RepaintTable = false;
+            }
+            if (repaint.CopyDeck) {
+                canvas.drawImage(DeckOriginX, DeckOriginY, painter.DeckBitmap);
+                repaint.CopyDeck = false;
+            }
+        }
+        // A start-up picture that failed once is not tried again on every repaint.
+        if (flags.StartupPending && tileSet.library.isLoaded() && !tileSet.LibraryFailed)
+            painter.drawStartupScreen(canvas);
+    }
     ui->Table->update();
+}
+
+void TForm1::PendingRepaint()
+{
+    if (flags.ResizePending) {
+        if (flags.ViewMode != TableView)
+            game.board.Repaint.RepaintTable = true;
+        else
+            game.board.Repaint.CopyDeck = true;
+        FormPaint();
+        flags.ResizePending = false;
+    }
+    if (flags.PrefsChanged) {
+        FormPaint();
+        flags.PrefsChanged = false;
+    }
 }
 
 void TForm1::ApplicationIdle()
 {
+    // Loading shows message boxes and waits, so it runs from the event loop, not from here.
+    if (!tileSet.library.isLoaded() && !tileSet.LibraryFailed && !m_libraryLoadQueued) {
+        m_libraryLoadQueued = true;
+        QTimer::singleShot(0, this, &TForm1::loadTileLibrary);
+    }
     ui->TileMode->setEnabled(flags.SetOfTilesEnabled);
     ui->ViewBtn1->setEnabled(flags.SetOfTilesEnabled);
     ui->DimensionMode->setEnabled(flags.DimensionsEnabled);
     ui->FinishGame1->setEnabled(flags.FinishEnabled);
     ui->ReplayGame1->setEnabled(flags.ReplayEnabled);
     ui->AutoPlay1->setEnabled(flags.AutoPlayEnabled);
+    if (!flags.StartupPending)
+        PendingRepaint();
+}
+
+void TForm1::loadTileLibrary()
+{
+    const QString directory = QDir::toNativeSeparators(QDir::currentPath());
+    const QString name = settings.TileLibraryName;
+    if (!tileSet.library.load(name, libraryDirectory)) {
+        const int code = tileSet.library.errorCode();
+        showMessage(this, {QStringLiteral("DLL Load Error"),
+                           QStringLiteral("Unable to load %1").arg(name), QMessageBox::Critical,
+                           QMessageBox::Ok});
+        showMessage(this, {name, QString::asprintf("Error code: %xH / %d", code, code),
+                           QMessageBox::Information, QMessageBox::Ok});
+        tileSet.LibraryFailed = true;
+        if (!directory.isEmpty())
+            showMessage(this, {QStringLiteral("Current Directory"), directory, QMessageBox::NoIcon,
+                               QMessageBox::Ok});
+        return;
+    }
+    statusPanel(1)->setText(QStringLiteral(" Library used: ") + name);
+    if (flags.StartupPending) {
+        ui->Label1->setText(QStringLiteral("Loading MahJong tiles from Dynamic Link Library."));
+        ui->Panel1->show();
+        ui->Label1->show();
+        FormPaint();
+        LoadTileSet();
+    }
+    flags.SetOfTilesEnabled = !flags.StartupPending;
+    flags.DimensionsEnabled = !flags.StartupPending;
+    flags.AutoPlayEnabled = !flags.StartupPending;
+}
+
+void TForm1::LoadTileSet()
+{
+    if (!tileSet.library.isLoaded() || tileSet.LibraryFailed)
+        return;
+    const auto fault = [this](const char *title, const QString &text) {
+        showMessage(this,
+                    {QString::fromLatin1(title), text, QMessageBox::Critical, QMessageBox::Ok});
+        tileSet.LibraryFailed = true;
+    };
+    if (!tileSet.FrameReady && !tileSet.loadFrame()) {
+        fault(" Resource Loading", QStringLiteral("Error condition reported: Frame Bitmap."));
+        return;
+    }
+    if (tileSet.FrameReady && !tileSet.DiagonalReady && !tileSet.loadDiagonal())
+        fault(" Diagonal Resource Loading",
+              QStringLiteral("Error condition reported: Tile number 45"));
+
+    for (int face = 1; face <= FaceCount; ++face) {
+        if (tileSet.loadFace(face)) {
+            ui->Label1->setText(
+                QString::asprintf("Loading Resource Bitmap of Tile number: %2d", face));
+            processEventsFor(settings.TileLoadPause);
+        } else {
+            fault(" Resource Loading",
+                  QString::asprintf("Error condition reported: Face number %d", face));
+        }
+        if (tileSet.LibraryFailed || m_resourcesReleased)
+            return;
+    }
+    Timer2.setInterval(400);
+    Timer2.start();
+}
+
+void TForm1::processEventsFor(int milliseconds)
+{
+    // The window keeps painting and can be moved or closed while the tiles load.
+    QCoreApplication::processEvents();
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+    wait.exec();
+    QCoreApplication::processEvents();
+}
+
+void TForm1::releaseResources()
+{
+    m_resourcesReleased = true;
+    painter.DeckBitmap = QImage();
+    tileSet.FrameBitmap = QImage();
+    tileSet.DiagonalBitmap = QImage();
+    tileSet.ImageList1.fill(QImage());
+    tileSet.library.unload();
 }
 
 void TForm1::ApplicationHint(const QString &hint)
@@ -362,6 +511,8 @@ void TForm1::GameExit1Click()
     }
     SaveWindowPlacement();
     Timer1.stop();
+    // The stopped game's end processing runs after this; it finds nothing left to draw with.
+    releaseResources();
     close();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/settings.h"
 #include "display/geometry.h"
+#include "display/painter.h"
+#include "display/tileset.h"
 #include "game/game.h"
 #include "game/view.h"
 
@@ -51,6 +53,10 @@ public:
     jadeleaf::Game game{*this};
     MainWindowFlags flags;
     jadeleaf::TableGeometry geometry;
+    jadeleaf::TileSet tileSet;
+    jadeleaf::TablePainter painter{tileSet, *this};
+    // Where the tile libraries are looked for before the system's search.
+    QString libraryDirectory;
 
     QTimer Timer1;
     QTimer Timer2;
@@ -62,7 +68,9 @@ public:
 
     void UpdateGeometry();
     void FormPaint();
+    void PendingRepaint();
     void ApplicationIdle();
+    void LoadTileSet();
     void ApplicationHint(const QString &hint);
     void FormActivate();
     void SaveWindowPlacement();
@@ -100,9 +108,14 @@ private:
     void FormShow();
     void FormResize();
     void reportSettingsFailure(const QString &title, const QString &text);
+    void loadTileLibrary();
+    void releaseResources();
+    void processEventsFor(int milliseconds);
 
     Ui::TForm1 *ui;
     std::array<QLabel *, 3> m_panels{};
     QDialog *m_endDialog = nullptr;
     bool m_refusedScreen = false;
+    bool m_libraryLoadQueued = false;
+    bool m_resourcesReleased = false;
 };

@@ -1,0 +1,156 @@
+#include "painter.h"
+
+#include "display/look.h"
+#include "game/text.h"
+#include "game/view.h"
+
+#include <QPainter>
+#include <array>
+
+namespace jadeleaf {
+
+namespace {
+
+struct LayerOrder
+{
+    int firstColumn; // drawn from here down to lastColumn: right to left
+    int lastColumn;
+    int firstRow;
+    int lastRow;
+    bool needsDrawable; // covered tiles of the two lowest layers wait to be revealed
+};
+
+// Right to left and, within a column, top to bottom, so that each face covers the left band
+// of its right neighbour and the bottom band of the tile above it.
+constexpr std::array<LayerOrder, LayoutLayers> Orders = {{
+    {12, 1, 0, 7, true},
+    {9, 4, 1, 6, true},
+    {8, 5, 2, 5, false},
+    {7, 6, 3, 4, false},
+}};
+
+} // namespace
+
+void drawOutline(QPainter &painter, QPoint topLeft, QPoint bottomRight, const QColor &colour)
+{
+    const int width = bottomRight.x() - topLeft.x();
+    const int height = bottomRight.y() - topLeft.y();
+    if (width <= 0 || height <= 0)
+        return;
+    painter.fillRect(topLeft.x(), topLeft.y(), width, 1, colour);
+    painter.fillRect(topLeft.x(), bottomRight.y() - 1, width, 1, colour);
+    painter.fillRect(topLeft.x(), topLeft.y(), 1, height, colour);
+    painter.fillRect(bottomRight.x() - 1, topLeft.y(), 1, height, colour);
+}
+
+TablePainter::TablePainter(TileSet &tiles, FaultReporter &faults)
+    : DeckBitmap(DeckWidth, DeckHeight, QImage::Format_RGB32), m_tiles(tiles), m_faults(faults)
+{
+    DeckBitmap.fill(TableColour);
+}
+
+void TablePainter::drawDeck(const Board &board, RepaintFlags &repaint)
+{
+    if (repaint.ClearDeck) {
+        DeckBitmap.fill(DeckColour);
+        repaint.CopyDeck = true;
+        repaint.ClearDeck = false;
+    }
+    QPainter canvas(&DeckBitmap);
+    drawOutline(canvas, {2, 2}, {DeckWidth - 2, DeckHeight - 2}, PlayBorderColour);
+    for (int layer = 1; layer <= LayerCount; ++layer) {
+        if (repaint.LayerRepaint[layer]) {
+            drawLayer(canvas, board, layer, repaint);
+            repaint.LayerRepaint[layer] = false;
+        }
+    }
+}
+
+void TablePainter::drawLayer(QPainter &canvas, const Board &board, int layer, RepaintFlags &repaint)
+{
+    const auto draw = [&](int t, bool needsDrawable) {
+        const TileRecord &r = board.tile(t);
+        if (!r.InPlay || (needsDrawable && !r.Drawable))
+            return;
+        DrawTile(canvas, r.X, r.Y, r.Face, r.DrawState);
+        repaint.CopyDeck = true;
+    };
+    const PositionGrid &grid = board.grid();
+    if (layer == LayerCount) {
+        draw(grid.Special[1], false);
+        return;
+    }
+    if (layer == 1) {
+        draw(grid.Special[3], false);
+        draw(grid.Special[2], false);
+    }
+    const LayerOrder &order = Orders[layer - 1];
+    for (int column = order.firstColumn; column >= order.lastColumn; --column)
+        for (int row = order.firstRow; row <= order.lastRow; ++row)
+            if (const int t = grid.Layers[layer - 1][column][row])
+                draw(t, order.needsDrawable);
+    if (layer == 1)
+        draw(grid.Special[0], false);
+}
+
+void TablePainter::DrawTile(QPainter &canvas, int x, int y, int face, int drawState)
+{
+    if (!m_tiles.library.isLoaded() || m_tiles.LibraryFailed || !m_tiles.FrameReady || face < 1 ||
+        face > FaceCount)
+        return;
+    switch (drawState) {
+    case DrawNormal:
+        if (m_tiles.ImageList1[face - 1].isNull())
+            return fail(" Tile Drawing Routine", face);
+        canvas.drawImage(x, y, m_tiles.ImageList1[face - 1]);
+        break;
+    case DrawSelected: {
+        // The face's own white instead of the tile colour is the selection highlight.
+        const QImage picture = m_tiles.library.bitmap(face);
+        if (picture.isNull())
+            return fail(" Tile Highlighting Routine", face);
+        canvas.drawImage(x, y, m_tiles.FrameBitmap);
+        canvas.drawImage(x + FaceOffsetX, y + FaceOffsetY, picture);
+        break;
+    }
+    case DrawSureBet:
+        if (!m_tiles.DiagonalReady)
+            break;
+        // The stripes lie over the tile's own image, so the face shows whatever was cleared.
+        if (m_tiles.ImageList1[face - 1].isNull())
+            return fail(" Diagonal Highlighting Routine", face);
+        canvas.drawImage(x, y, m_tiles.ImageList1[face - 1]);
+        canvas.drawImage(x, y, m_tiles.DiagonalBitmap);
+        break;
+    default:
+        break;
+    }
+}
+
+void TablePainter::fail(const char *caption, int face)
+{
+    m_tiles.LibraryFailed = true;
+    m_faults.reportFault(caption, formatText("Error condition reported: Tile number %d", face),
+                         FaultIcon::Stop);
+}
+
+void TablePainter::drawStartupScreen(QPainter &canvas)
+{
+    DeckBitmap.fill(DeckColour);
+    {
+        QPainter deck(&DeckBitmap);
+        drawOutline(deck, {2, 2}, {DeckWidth - 2, DeckHeight - 2}, FrameColour);
+    }
+    canvas.drawImage(DeckOriginX, DeckOriginY, DeckBitmap);
+    const QImage picture = m_tiles.library.bitmap(44);
+    if (picture.isNull()) {
+        m_tiles.LibraryFailed = true;
+        m_faults.reportFault(" Picture Load Cycle", "Error condition reported: Startup Bitmap.",
+                             FaultIcon::Stop);
+        return;
+    }
+    canvas.drawImage(DeckOriginX + (DeckWidth - picture.width()) / 2,
+                     DeckOriginY + (DeckHeight - picture.height()) / 2, picture);
+}
+
+} // namespace jadeleaf

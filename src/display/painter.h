@@ -1,0 +1,46 @@
+#pragma once
+
+#include "display/geometry.h"
+#include "display/tileset.h"
+#include "game/board.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+namespace jadeleaf {
+
+class FaultReporter;
+
+inline const QColor PlayBorderColour{0, 218, 0};
+inline const QColor FrameColour{3, 218, 3}; // start-up deck border, table and side-window frame
+
+// Draws the tiles into the off-screen deck, layer by layer and only the marked layers, so
+// that what is not redrawn keeps its pixels.
+class TablePainter
+{
+public:
+    TablePainter(TileSet &tiles, FaultReporter &faults);
+
+    QImage DeckBitmap; // DeckWidth x DeckHeight, shown at the deck origin
+
+    // Clears the deck if asked, draws its border and the marked layers, and sets CopyDeck
+    // when anything was drawn.
+    void drawDeck(const Board &board, RepaintFlags &repaint);
+    void DrawTile(QPainter &canvas, int x, int y, int face, int drawState);
+    // The deck as the start-up phase shows it, with picture 44 centred on it, onto `canvas`.
+    void drawStartupScreen(QPainter &canvas);
+
+private:
+    void drawLayer(QPainter &canvas, const Board &board, int layer, RepaintFlags &repaint);
+    void fail(const char *caption, int face);
+
+    TileSet &m_tiles;
+    FaultReporter &m_faults;
+};
+
+// A one-pixel unfilled rectangle from `topLeft` to `bottomRight`, whose own row and column
+// stay outside it, as a canvas rectangle is drawn.
+void drawOutline(QPainter &painter, QPoint topLeft, QPoint bottomRight, const QColor &colour);
+
+} // namespace jadeleaf

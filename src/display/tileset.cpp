@@ -1,0 +1,116 @@
+#include "tileset.h"
+
+#include "game/layout.h"
+
+namespace jadeleaf {
+
+namespace {
+
+constexpr QRgb White = 0xffffffff;
+
+// Transparent counts as white, so that composed pictures compose again.
+bool isWhite(QRgb pixel)
+{
+    return qAlpha(pixel) == 0 || (pixel | 0xff000000) == White;
+}
+
+// Copies the non-white pixels of `picture` onto `target` at (x, y), clipped to the target.
+void drawWhiteTransparent(QImage &target, const QImage &picture, int x, int y)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < source.height(); ++row) {
+        if (y + row < 0 || y + row >= target.height())
+            continue;
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(row));
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(y + row));
+        for (int column = 0; column < source.width(); ++column) {
+            if (x + column >= 0 && x + column < target.width() && !isWhite(in[column]))
+                out[x + column] = in[column] | 0xff000000;
+        }
+    }
+}
+
+// Copies `picture` onto `target` at (x, y), its white pixels replaced by `white`.
+void drawReplacingWhite(QImage &target, const QImage &picture, int x, int y, QRgb white)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < source.height(); ++row) {
+        if (y + row < 0 || y + row >= target.height())
+            continue;
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(row));
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(y + row));
+        for (int column = 0; column < source.width(); ++column) {
+            if (x + column >= 0 && x + column < target.width())
+                out[x + column] = isWhite(in[column]) ? white : (in[column] | 0xff000000);
+        }
+    }
+}
+
+// A white tile-sized work area, as the pictures are composed on.
+QImage whiteTile()
+{
+    QImage tile(TileWidth, TileHeight, QImage::Format_ARGB32);
+    tile.fill(White);
+    return tile;
+}
+
+} // namespace
+
+QImage whiteTransparent(const QImage &picture)
+{
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < result.height(); ++row) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(row));
+        for (int column = 0; column < result.width(); ++column)
+            if (isWhite(line[column]))
+                line[column] = 0;
+    }
+    return result;
+}
+
+QImage composeFace(const QImage &frame, const QImage &face)
+{
+    QImage tile = whiteTile();
+    drawWhiteTransparent(tile, frame, 0, 0);
+    drawReplacingWhite(tile, face, FaceOffsetX, FaceOffsetY, TileColour.rgb());
+    return whiteTransparent(tile);
+}
+
+QImage composeDiagonal(const QImage &frame, const QImage &diagonal)
+{
+    QImage tile = whiteTile();
+    drawWhiteTransparent(tile, frame, 0, 0);
+    drawReplacingWhite(tile, diagonal, FaceOffsetX, FaceOffsetY, White);
+    return whiteTransparent(tile);
+}
+
+bool TileSet::loadFrame()
+{
+    const QImage frame = library.bitmap(43);
+    if (frame.isNull())
+        return false;
+    FrameBitmap = whiteTransparent(frame);
+    FrameReady = true;
+    return true;
+}
+
+bool TileSet::loadDiagonal()
+{
+    const QImage diagonal = library.bitmap(45);
+    if (diagonal.isNull())
+        return false;
+    DiagonalBitmap = composeDiagonal(FrameBitmap, diagonal);
+    DiagonalReady = true;
+    return true;
+}
+
+bool TileSet::loadFace(int face)
+{
+    const QImage picture = library.bitmap(face);
+    if (picture.isNull() || face < 1 || face > FaceCount)
+        return false;
+    ImageList1[face - 1] = composeFace(FrameBitmap, picture);
+    return true;
+}
+
+} // namespace jadeleaf

@@ -1,0 +1,23 @@
+# Writes a C++ source that holds the 45 pictures of one tile set as byte arrays.
+#   cmake -DSET_DIR=<folder of 01.bmp..45.bmp> -DOUTPUT=<file.cpp> -P embed.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(source "// Generated from ${SET_DIR}; do not edit.\n#include \"tile_bitmaps.h\"\n\nnamespace {\n")
+set(table "")
+foreach(number RANGE 1 45)
+    if(number LESS 10)
+        set(name "0${number}")
+    else()
+        set(name "${number}")
+    endif()
+    file(READ "${SET_DIR}/${name}.bmp" bytes HEX)
+    string(LENGTH "${bytes}" hex_length)
+    math(EXPR size "${hex_length} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
+    string(REGEX REPLACE "((0x..,){32})" "\\1\n" bytes "${bytes}")
+    string(APPEND source "const unsigned char bitmap${name}[] = {\n${bytes}};\n")
+    string(APPEND table "    {bitmap${name}, ${size}},\n")
+endforeach()
+string(APPEND source "} // namespace\n\nconst TileBitmap TileBitmaps[45] = {\n${table}};\n")
+file(WRITE "${OUTPUT}.tmp" "${source}")
+file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")
