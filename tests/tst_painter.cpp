@@ -1,0 +1,227 @@
+// Composing tile images, and painting a board into the deck, checked pixel by pixel.
+
+#include "app/messagebox.h"
+#include "app/tform1.h"
+#include "display/look.h"
+#include "display/painter.h"
+#include "display/tileset.h"
+#include "fake_tile_pictures.h"
+#include "game/game.h"
+#include "support/config_dir.h"
+#include "support/recording_view.h"
+#include "ui_tform1.h"
+
+#include <QTest>
+
+using namespace jadeleaf;
+
+namespace {
+
+QColor colour(fake::Rgb rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QImage picture(int width, int height, auto pixelAt)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(x, y, colour(pixelAt(x, y)));
+    return image;
+}
+
+// Where the face picture of a tile drawn at (x, y) shows its own colour, and its white block.
+QPoint facePoint(const TileRecord &r)
+{
+    return {r.X + FaceOffsetX + 2, r.Y + FaceOffsetY + 2};
+}
+QPoint whiteBlockPoint(const TileRecord &r)
+{
+    return {r.X + FaceOffsetX + 12, r.Y + FaceOffsetY + 18};
+}
+
+} // namespace
+
+class TestPainter : public QObject
+{
+    Q_OBJECT
+
+private:
+    RecordingView view;
+    Game game{view};
+    TileSet tiles;
+    std::unique_ptr<TablePainter> painter;
+
+    QColor at(QPoint point) const { return painter->DeckBitmap.pixelColor(point); }
+    QColor faceOf(int t) const { return colour(fake::faceColour(game.board.tile(t).Face)); }
+    void paintAll()
+    {
+        RepaintFlags &repaint = game.board.Repaint;
+        repaint.ClearDeck = true;
+        game.board.MarkLayersForRepaint(1);
+        painter->drawDeck(game.board, repaint);
+    }
+    void repaintLayersFrom(int layer)
+    {
+        game.board.MarkLayersForRepaint(layer);
+        painter->drawDeck(game.board, game.board.Repaint);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(tiles.library.load("jl_res21en.dll", FAKE_LIBRARIES "/good"));
+        QVERIFY(tiles.loadFrame());
+        QVERIFY(tiles.loadDiagonal());
+        for (int face = 1; face <= FaceCount; ++face)
+            QVERIFY(tiles.loadFace(face));
+        painter = std::make_unique<TablePainter>(tiles, view);
+    }
+
+    void init()
+    {
+        game.Deal(1);
+        tiles.LibraryFailed = false;
+        view.calls.clear();
+    }
+
+    void composition()
+    {
+        const QImage frame = picture(37, 47, fake::framePixel);
+        const QImage face = picture(29, 39, [](int x, int y) { return fake::facePixel(5, x, y); });
+        const QImage tile = composeFace(frame, face);
+        QCOMPARE(tile.size(), QSize(37, 47));
+        QCOMPARE(tile.pixelColor(6 + 12, 2 + 18), TileColour); // white inside the face
+        QCOMPARE(tile.pixelColor(6 + 1, 2 + 1), colour(fake::faceColour(5)));
+        QCOMPARE(tile.pixelColor(1, 20), colour(fake::Band));   // the left thickness
+        QCOMPARE(tile.pixelColor(5, 1), colour(fake::Surface)); // around the face
+        QCOMPARE(qAlpha(tile.pixel(0, 0)), 0);                  // white outside the tile
+        QCOMPARE(qAlpha(tile.pixel(36, 46)), 0);
+
+        const QImage diagonal = composeDiagonal(frame, picture(29, 39, fake::diagonalPixel));
+        QCOMPARE(diagonal.pixelColor(6, 2), colour(fake::Stripe)); // (0 + 0) % 5 == 0
+        QCOMPARE(qAlpha(diagonal.pixel(6 + 1, 2)), 0);             // the face shows through
+        QCOMPARE(diagonal.pixelColor(1, 20), colour(fake::Band));
+        QCOMPARE(qAlpha(whiteTransparent(frame).pixel(2, 2)), 0);
+    }
+
+    void colours()
+    {
+        paintAll();
+        QCOMPARE(at({10, 10}), DeckColour);
+        QCOMPARE(at({2, 2}), PlayBorderColour);
+        QCOMPARE(at({DeckWidth - 3, DeckHeight - 3}), PlayBorderColour);
+        QCOMPARE(at({DeckWidth - 2, DeckHeight - 2}), DeckColour);
+        QVERIFY(view.calls.isEmpty());
+    }
+
+    void tilesAtTheirPlaces_data()
+    {
+        QTest::addColumn<int>("tile");
+        for (int t : {1, 141, 142, 143, 144, 85, 137})
+            QTest::newRow(qPrintable(QString::number(t))) << t;
+    }
+    void tilesAtTheirPlaces()
+    {
+        QFETCH(int, tile);
+        paintAll();
+        const TileRecord &r = game.board.tile(tile);
+        QCOMPARE(at(facePoint(r)), faceOf(tile));
+        QCOMPARE(at(whiteBlockPoint(r)), TileColour);
+    }
+
+    // Each layer stands 4 pixels right of and above the one below, and covers it.
+    void layersAreOffsetByFourPixels()
+    {
+        paintAll();
+        const TileRecord &below = game.board.tile(14);
+        const TileRecord &above = game.board.tile(85);
+        QCOMPARE(QPoint(above.X - below.X, above.Y - below.Y), QPoint(4, -4));
+        // Tile 14's own face corner lies under 85 now; 85's left band shows at its left edge.
+        QCOMPARE(at(facePoint(below) + QPoint(4, 0)), faceOf(85));
+        QCOMPARE(at({above.X + 1, above.Y + 20}), colour(fake::Band));
+    }
+
+    void selectedTileShowsItsOwnWhite()
+    {
+        paintAll();
+        game.board.setDrawState(12, DrawSelected);
+        repaintLayersFrom(1);
+        const TileRecord &r = game.board.tile(12);
+        QCOMPARE(at(whiteBlockPoint(r)), QColor(Qt::white));
+        QCOMPARE(at(facePoint(r)), faceOf(12));
+    }
+
+    void selectingOnLayer3LeavesLayers1And2Alone()
+    {
+        paintAll();
+        const QPoint onLayer1 = facePoint(game.board.tile(1));
+        const QPoint onLayer2 = facePoint(game.board.tile(85));
+        painter->DeckBitmap.setPixelColor(onLayer1, Qt::yellow);
+        painter->DeckBitmap.setPixelColor(onLayer2, Qt::yellow);
+
+        game.board.setDrawState(132, DrawSelected);
+        repaintLayersFrom(game.board.tile(132).Layer);
+        QCOMPARE(at(whiteBlockPoint(game.board.tile(132))), QColor(Qt::white));
+        QCOMPARE(at(onLayer1), QColor(Qt::yellow));
+        QCOMPARE(at(onLayer2), QColor(Qt::yellow));
+    }
+
+    void removedTileVanishesOnlyWithTheClearedDeck()
+    {
+        paintAll();
+        const QPoint spot = facePoint(game.board.tile(12));
+        game.board.RemovePair(12, 132);
+        game.board.Repaint.ClearDeck = false;
+        painter->drawDeck(game.board, game.board.Repaint);
+        QCOMPARE(at(spot), faceOf(12));
+
+        game.board.Repaint.ClearDeck = true;
+        repaintLayersFrom(1);
+        QCOMPARE(at(spot), DeckColour);
+    }
+
+    // The stripes lie over the tile's own image, also on a freshly cleared deck.
+    void sureBetShowsFaceThroughStripes()
+    {
+        game.board.setDrawState(12, DrawSureBet);
+        paintAll();
+        const TileRecord &r = game.board.tile(12);
+        QCOMPARE(at({r.X + FaceOffsetX, r.Y + FaceOffsetY}), colour(fake::Stripe));
+        QCOMPARE(at({r.X + FaceOffsetX + 1, r.Y + FaceOffsetY}), faceOf(12));
+    }
+
+    void nothingIsDrawnOnceTheLibraryFailed()
+    {
+        tiles.LibraryFailed = true;
+        paintAll();
+        QCOMPARE(at(facePoint(game.board.tile(1))), DeckColour);
+        QCOMPARE(at({2, 2}), PlayBorderColour);
+    }
+
+    // Between games the table shows its frame; the canvas keeps what is not drawn again.
+    void tableFrameBetweenGames()
+    {
+        ConfigDir config;
+        setMessageHandler([](const MessageRequest &) { return QMessageBox::Ok; });
+        TForm1 form;
+        form.libraryDirectory = FAKE_LIBRARIES "/none";
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.flags.StartupPending = false;
+        form.game.board.Repaint.RepaintWindow = true;
+        form.FormPaint();
+        const QImage &canvas = form.form().Table->canvas();
+        const int bottom = form.geometry.TableHeight - SideGap - 1;
+        QCOMPARE(canvas.pixelColor(4, 4), FrameColour);
+        QCOMPARE(canvas.pixelColor(TableWidth - SideGap - 1, bottom), FrameColour);
+        QCOMPARE(canvas.pixelColor(3, 3), TableColour);
+        QCOMPARE(canvas.pixelColor(TableWidth - SideGap, bottom), TableColour);
+        QCOMPARE(canvas.pixelColor(100, 100), TableColour);
+        setMessageHandler({});
+    }
+};
+
+QTEST_MAIN(TestPainter)
+#include "tst_painter.moc"
