@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include <QDialog>
 #include <QWidget>
 
 namespace jadeleaf {
@@ -9,6 +10,12 @@ namespace {
 MessageHandler &handler()
 {
     static MessageHandler installed;
+    return installed;
+}
+
+DialogHandler &dialogHandler()
+{
+    static DialogHandler installed;
     return installed;
 }
 
@@ -31,6 +38,18 @@ bool confirm(QWidget *owner, const QString &title, const QString &text)
 void setMessageHandler(MessageHandler handler_)
 {
     handler() = std::move(handler_);
+}
+
+int runModal(QDialog &dialog)
+{
+    if (dialogHandler())
+        return dialogHandler()(dialog);
+    return dialog.exec();
+}
+
+void setDialogHandler(DialogHandler handler)
+{
+    dialogHandler() = std::move(handler);
 }
 
 } // namespace jadeleaf

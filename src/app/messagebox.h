@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 // Every message box of the program goes through here, so that tests can read and answer them.
@@ -26,5 +27,10 @@ bool confirm(QWidget *owner, const QString &title, const QString &text);
 // Replaces the boxes by a function that answers them; an empty function restores them.
 using MessageHandler = std::function<QMessageBox::StandardButton(const MessageRequest &)>;
 void setMessageHandler(MessageHandler handler);
+
+// The program's modal dialogs run through here too, for the same reason.
+int runModal(QDialog &dialog);
+using DialogHandler = std::function<int(QDialog &)>;
+void setDialogHandler(DialogHandler handler);
 
 } // namespace jadeleaf

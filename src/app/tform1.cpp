@@ -14,6 +14,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusTipEvent>
@@ -125,7 +127,23 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::TForm1)
         menu->menuAction()->setEnabled(false);
     statusPanel(0)->setText(QStringLiteral(" Dir: ") + settings.StartDirectory);
 
-    connect(ui->GameExit1, &QAction::triggered, this, &TForm1::GameExit1Click);
+    const std::pair<QAction *, void (TForm1::*)()> commands[] = {
+        {ui->NewGame1, &TForm1::NewGame1Click},       {ui->FinishGame1, &TForm1::FinishGame1Click},
+        {ui->ReplayGame1, &TForm1::ReplayGame1Click}, {ui->AutoPlay1, &TForm1::AutoPlay1Click},
+        {ui->GamePref1, &TForm1::GamePref1Click},     {ui->GameExit1, &TForm1::GameExit1Click},
+        {ui->TileMode, &TForm1::TileModeClick},       {ui->DimensionMode, &TForm1::DimensionModeClick},
+        {ui->HelpAbout1, &TForm1::HelpAbout1Click},   {ui->QuickInfo1, &TForm1::QuickInfo1Click},
+        {ui->ShowDate1, &TForm1::ShowDate1Click},
+    };
+    for (const auto &[action, handler] : commands)
+        connect(action, &QAction::triggered, this, handler);
+    connect(ui->ViewBtn1, &QToolButton::clicked, this, &TForm1::ViewBtn1Click);
+    connect(ui->ViewBtn2, &QToolButton::clicked, this, &TForm1::ViewBtn2Click);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(&Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    m_passTimer.setSingleShot(true);
+    connect(&m_passTimer, &QTimer::timeout, this, &TForm1::gamePass);
 }
 
 TForm1::~TForm1()
@@ -288,14 +306,19 @@ void TForm1::ApplicationIdle()
         m_libraryLoadQueued = true;
         QTimer::singleShot(0, this, &TForm1::loadTileLibrary);
     }
+    refreshMenus();
+    if (!flags.StartupPending)
+        PendingRepaint();
+}
+
+void TForm1::refreshMenus()
+{
     ui->TileMode->setEnabled(flags.SetOfTilesEnabled);
     ui->ViewBtn1->setEnabled(flags.SetOfTilesEnabled);
     ui->DimensionMode->setEnabled(flags.DimensionsEnabled);
     ui->FinishGame1->setEnabled(flags.FinishEnabled);
     ui->ReplayGame1->setEnabled(flags.ReplayEnabled);
     ui->AutoPlay1->setEnabled(flags.AutoPlayEnabled);
-    if (!flags.StartupPending)
-        PendingRepaint();
 }
 
 void TForm1::loadTileLibrary()
@@ -400,8 +423,25 @@ bool TForm1::event(QEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Table && event->type() == QEvent::Resize)
-        FormResize();
+    if (watched == ui->Table) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            FormResize();
+            break;
+        case QEvent::MouseButtonPress: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            FormMouseDown(mouse->button(), mouse->position().toPoint());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            FormMouseUp(mouse->button(), mouse->position().toPoint());
+            return true;
+        }
+        default:
+            break;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -450,25 +490,10 @@ void TForm1::FormActivate()
         return;
     }
 
-    arrowCursor();
     ui->Memo2->hide();
-    if (flags.StartupPending)
-        return;
-    if (!game.GameRunning) {
-        ui->Panel2->hide();
-        ui->Label1->hide();
-        ui->Panel1->hide();
-    } else if (flags.ViewMode == TableView) {
-        game.board.Repaint.CopyDeck = true;
-        ui->Panel1->show();
-        ui->Label1->show();
-        ui->Panel2->show();
-        if (!game.AutoPlayActive)
-            ui->ViewBtn2->show();
-    }
-    game.board.Repaint.RepaintTable = true;
-    FormPaint();
-    ui->StatusBar1->setFocus();
+    restoreView(false);
+    if (!flags.StartupPending)
+        ui->StatusBar1->setFocus();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -516,14 +541,6 @@ void TForm1::GameExit1Click()
     close();
 }
 
-void TForm1::StopGame()
-{
-    Timer1.stop();
-    Timer2.stop();
-    flags.FinishEnabled = false;
-    ui->FinishGame1->setEnabled(false);
-}
-
 void TForm1::reportFault(std::string_view caption, std::string_view text, FaultIcon icon)
 {
     showMessage(this, {fromView(caption), fromView(text),
@@ -560,19 +577,6 @@ void TForm1::stopMessageTimer()
 bool TForm1::messageTimerActive() const
 {
     return Timer2.isActive();
-}
-
-void TForm1::showEndDialog()
-{
-    ui->Label1->clear();
-    ui->Panel1->hide();
-    if (m_endDialog) {
-        const QPoint origin = clientOrigin();
-        m_endDialog->move(origin.x() + TableWidth / 2 - m_endDialog->frameGeometry().width() / 2,
-                          origin.y() + PanelTop - 20);
-        m_endDialog->exec();
-    }
-    ui->Panel1->show();
 }
 
 void TForm1::listingChanged()

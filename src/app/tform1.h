@@ -7,12 +7,15 @@
 #include "game/game.h"
 #include "game/view.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 
-class QDialog;
+class QEventLoop;
 class QLabel;
+struct Windows;
 
 namespace Ui {
 class TForm1;
@@ -57,10 +60,15 @@ public:
     jadeleaf::TablePainter painter{tileSet, *this};
     // Where the tile libraries are looked for before the system's search.
     QString libraryDirectory;
+    // The calendar time in whole seconds that seeds each deal.
+    std::function<qint64()> clock = [] { return QDateTime::currentSecsSinceEpoch(); };
 
     QTimer Timer1;
     QTimer Timer2;
     QTimer Timer3;
+
+    // The other windows are created after the main window.
+    void attachWindows(Windows *windows) { m_windows = windows; }
 
     // The client area: below the menu bar, the table widget and the status bar together.
     QSize clientSize() const;
@@ -74,13 +82,35 @@ public:
     void ApplicationHint(const QString &hint);
     void FormActivate();
     void SaveWindowPlacement();
-    void StopGame();
 
-    // The end dialog is created after the main window.
-    void setEndDialog(QDialog *dialog) { m_endDialog = dialog; }
+    // The game flow.
+    void StartGame();
+    void StopGame();
+    void RunGame();
+    void ShowResults();
+    int HitTest(QPoint point) const;
+    void FormMouseDown(Qt::MouseButton button, QPoint point);
+    void FormMouseUp(Qt::MouseButton button, QPoint point);
+    // Game loops running now: one at most, as a start command replaces the running game.
+    int gameLoopDepth() const { return m_gameLoopDepth; }
 
 public slots:
+    void NewGame1Click();
+    void FinishGame1Click();
+    void ReplayGame1Click();
+    void AutoPlay1Click();
+    void GamePref1Click();
     void GameExit1Click();
+    void TileModeClick();
+    void DimensionModeClick();
+    void HelpAbout1Click();
+    void QuickInfo1Click();
+    void ShowDate1Click();
+    void ViewBtn1Click();
+    void ViewBtn2Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
 
 protected:
     bool event(QEvent *event) override;
@@ -103,6 +133,8 @@ protected:
     void pause(int milliseconds) override;
 
 private:
+    enum class Start { None, New, Replay, Auto };
+
     void LoadSettings();
     void applyPlacement();
     void FormShow();
@@ -111,10 +143,32 @@ private:
     void loadTileLibrary();
     void releaseResources();
     void processEventsFor(int milliseconds);
+    void refreshMenus();
+    void startGame(Start start);
+    void playNewGame();
+    void playReplay();
+    void playAutomatically();
+    void gamePass();
+    bool gameGoesOn() const;
+    void endGame();
+    void restoreView(bool afterSmallWindow);
+    void showMessagePanels(bool shown);
+    QString standardPrompt() const;
+    QString playingTime(const QDateTime &until) const;
+    void setMessage(const QString &text);
+    void select(jadeleaf::Selection &selection, int tile);
+    void placeAndRun(QDialog &dialog, QPoint offset);
 
     Ui::TForm1 *ui;
     std::array<QLabel *, 3> m_panels{};
-    QDialog *m_endDialog = nullptr;
+    Windows *m_windows = nullptr;
+    QDateTime m_startTime;
+    int m_sweepIndex = 0;
+    int m_passPause = 40;
+    int m_gameLoopDepth = 0;
+    QEventLoop *m_gameLoop = nullptr;
+    QTimer m_passTimer;
+    Start m_pendingStart = Start::None;
     bool m_refusedScreen = false;
     bool m_libraryLoadQueued = false;
     bool m_resourcesReleased = false;

@@ -8,6 +8,7 @@
 #include "play/tenddlg1.h"
 #include "play/tresdlg1.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -17,7 +18,12 @@ Windows::Windows()
       CalendarForm(new TCalendarForm(Form1.get())), EndDlg1(new TEndDlg1(Form1.get())),
       PrefDlg1(std::make_unique<TPrefDlg1>())
 {
-    Form1->setEndDialog(EndDlg1);
+    Form1->attachWindows(this);
+    TForm1 *form = Form1.get();
+    QObject::connect(ResDlg1->checkBox1(), &QCheckBox::clicked, form, [form](bool checked) {
+        form->settings.values.ShowMessages = checked;
+        form->settings.writeShowMessages();
+    });
 }
 
 Windows::~Windows() = default;

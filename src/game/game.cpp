@@ -263,6 +263,31 @@ void Game::AutoPlayStep()
     }
 }
 
+void Game::StartListing(int gameNumber)
+{
+    listing = {"------------------------------", " Jadeleaf Runtime Support ",
+               "------------------------------"};
+    if (ReplayRequested)
+        listing.emplace_back("Game Replay.");
+    listing.push_back(formatText("Game number: %2d  Range: 1...%2d", gameNumber, GameNumberRange));
+    listing.push_back(DeckIdentifier(Deck));
+    listing.emplace_back();
+    m_view.listingChanged();
+}
+
+void Game::FinishListing(int gameNumber)
+{
+    listing.push_back(formatText("Result achieved: %d percent", ResultPercent()));
+    listing.emplace_back("------------------------------");
+    listing.push_back("Listing saved to '" + ListingFileName(gameNumber) + "'");
+    m_view.listingChanged();
+}
+
+std::string ListingFileName(int gameNumber)
+{
+    return formatText("game_%02d.log", gameNumber);
+}
+
 std::vector<std::string> CheckupLines(const Board &board)
 {
     std::vector<std::string> lines = {

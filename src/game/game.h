@@ -83,6 +83,10 @@ public:
 
     int ResultPercent() const { return board.Score * 100 / TileCount; }
 
+    // The listing of a player's game: its header, then the checkup, then the result lines.
+    void StartListing(int gameNumber);
+    void FinishListing(int gameNumber);
+
 private:
     void selectTile(Selection &selection, int tile);
     int findFreePairReporting();
@@ -93,5 +97,8 @@ private:
 // The lines the listing gets from the first move check: which sets are fully visible
 // and which fully hidden on the board as dealt.
 std::vector<std::string> CheckupLines(const Board &board);
+
+// "game_07.log": the file a game's listing is saved to.
+std::string ListingFileName(int gameNumber);
 
 } // namespace jadeleaf
