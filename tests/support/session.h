@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/messagebox.h"
+#include "app/tform1.h"
+#include "app/windows.h"
+#include "support/config_dir.h"
+#include "support/event_loop.h"
+#include "support/script.h"
+#include "ui_tform1.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+// The program started for a test: its windows, a test tile library, a chosen deal, message
+// boxes answered by `answer`, and dialogs closed at once and remembered.
+struct Session
+{
+    explicit Session(std::uint32_t seed = 1)
+    {
+        jadeleaf::setMessageHandler([this](const jadeleaf::MessageRequest &request) {
+            messages.append(request.title + '|' + request.text);
+            return answer;
+        });
+        jadeleaf::setDialogHandler([this](QDialog &dialog) {
+            dialogs.append(dialog.metaObject()->className());
+            if (onDialog)
+                onDialog(dialog);
+            return int(QDialog::Accepted);
+        });
+        windows = std::make_unique<Windows>();
+        form().libraryDirectory = QStringLiteral(FAKE_LIBRARIES "/good");
+        form().settings.TileLoadPause = 0;
+        form().clock = [this] { return qint64(seed_); };
+        seed_ = seed;
+    }
+    ~Session()
+    {
+        windows.reset();
+        jadeleaf::setMessageHandler({});
+        jadeleaf::setDialogHandler({});
+    }
+
+    TForm1 &form() { return *windows->Form1; }
+    const Ui::TForm1 &ui() { return form().form(); }
+    jadeleaf::Game &game() { return form().game; }
+    void setSeed(std::uint32_t seed) { seed_ = seed; }
+
+    // Up to the moment the first game would start by itself.
+    bool startUp()
+    {
+        form().show();
+        if (!runEventLoopUntil([this] { return form().Timer2.isActive() || form().tileSet.LibraryFailed; }))
+            return false;
+        return !form().tileSet.LibraryFailed;
+    }
+    // Lets the first game start as the timer would, without waiting for it.
+    void leaveStartUp()
+    {
+        form().Timer2.stop();
+        form().flags.StartupPending = false;
+        for (QMenu *menu : {ui().Game1, ui().View1, ui().Help1})
+            menu->menuAction()->setEnabled(true);
+    }
+
+    // Where a press hits a tile: the middle of its hit rectangle.
+    QPoint centre(int tile)
+    {
+        const jadeleaf::TileRecord &r = game().board.tile(tile);
+        return {r.X + jadeleaf::DeckOriginX + 16, r.Y + jadeleaf::DeckOriginY + 21};
+    }
+    void click(QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(ui().Table, button, {}, point);
+        QTest::mouseRelease(ui().Table, button, {}, point);
+    }
+    void click(int tile, Qt::MouseButton button = Qt::LeftButton) { click(centre(tile), button); }
+    QString message() { return ui().Label1->text(); }
+    QString status(int panel) { return form().statusPanel(panel)->text(); }
+    bool running() { return game().GameRunning && form().gameLoopDepth() > 0; }
+
+    ConfigDir config;
+    std::unique_ptr<Windows> windows;
+    QStringList messages;
+    QStringList dialogs;
+    std::function<void(QDialog &)> onDialog;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+
+private:
+    std::uint32_t seed_ = 1;
+};
