@@ -31,7 +31,8 @@ private slots:
             .onStuck([&] { session.game().GameRunning = false; });
         script.start();
         session.form().show();
-        QVERIFY(runEventLoopUntil([&] { return script.finished() && !session.game().GameRunning; }));
+        QVERIFY(
+            runEventLoopUntil([&] { return script.finished() && !session.game().GameRunning; }));
         QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
         QVERIFY(welcomed);
         QCOMPARE(session.dialogs, QStringList{"TResDlg1"});
@@ -71,7 +72,8 @@ private slots:
                       QCOMPARE(session.message(), "The selected tile is not free. Try another.");
                       QCOMPARE(game.FirstSelection.tile, 12);
 
-                      QTest::mousePress(session.ui().Table, Qt::LeftButton, {}, session.centre(132));
+                      QTest::mousePress(session.ui().Table, Qt::LeftButton, {},
+                                        session.centre(132));
                       QCOMPARE(session.message(),
                                "Second selection made and tiles are a perfect match.");
                       QCOMPARE(game.board.TilesPresent, 144); // the release removes them
@@ -116,7 +118,8 @@ private slots:
             .when([&] { return session.running(); },
                   [&] {
                       const QString welcome = session.message();
-                      QCOMPARE(welcome, "Welcome to MahJong.  Info Display and Hints are switched off.");
+                      QCOMPARE(welcome,
+                               "Welcome to MahJong.  Info Display and Hints are switched off.");
                       session.click(12);
                       session.click(1); // no match: the first selection stays
                       QCOMPARE(game.FirstSelection.tile, 12);
@@ -146,8 +149,11 @@ private slots:
                       session.click(QPoint(5, 300)); // the bare table
                       QCOMPARE(session.form().Timer2.interval(), 20);
                   })
-            .when([&] { return session.message() == "Select a pair of tiles that match one another."; },
-                  [&] { session.ui().FinishGame1->trigger(); })
+            .when(
+                [&] {
+                    return session.message() == "Select a pair of tiles that match one another.";
+                },
+                [&] { session.ui().FinishGame1->trigger(); })
             .onStuck([&] { session.game().GameRunning = false; });
         script.start();
         session.form().NewGame1Click();
@@ -185,8 +191,9 @@ private slots:
         session.form().NewGame1Click();
         QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
         QCOMPARE(deepest, 1);
-        QCOMPARE(session.messages, (QStringList{" Game Control|Abandon current game and start a new one?",
-                                                " Game Control|End the current game?"}));
+        QCOMPARE(session.messages,
+                 (QStringList{" Game Control|Abandon current game and start a new one?",
+                              " Game Control|End the current game?"}));
         QCOMPARE(session.dialogs, (QStringList{"TResDlg1", "TResDlg1"}));
         QCOMPARE(session.form().settings.values.GameNumber, 2); // only the finished game counted
         QVERIFY(!game.GameRunning);
@@ -325,8 +332,10 @@ private slots:
                   [&] {
                       session.answer = QMessageBox::Ok;
                       session.ui().GameExit1->trigger();
-                      QCOMPARE(session.messages,
-                               QStringList{"Jadeleaf AutoPlay|Clear deck first, by a mouse click. Thanks."});
+                      QCOMPARE(
+                          session.messages,
+                          QStringList{
+                              "Jadeleaf AutoPlay|Clear deck first, by a mouse click. Thanks."});
                       QVERIFY(session.form().isVisible());
                       session.click(QPoint(5, 300));
                   })

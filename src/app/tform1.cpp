@@ -15,10 +15,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QToolButton>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QToolButton>
 
 using namespace jadeleaf;
 
@@ -128,11 +128,16 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::TForm1)
     statusPanel(0)->setText(QStringLiteral(" Dir: ") + settings.StartDirectory);
 
     const std::pair<QAction *, void (TForm1::*)()> commands[] = {
-        {ui->NewGame1, &TForm1::NewGame1Click},       {ui->FinishGame1, &TForm1::FinishGame1Click},
-        {ui->ReplayGame1, &TForm1::ReplayGame1Click}, {ui->AutoPlay1, &TForm1::AutoPlay1Click},
-        {ui->GamePref1, &TForm1::GamePref1Click},     {ui->GameExit1, &TForm1::GameExit1Click},
-        {ui->TileMode, &TForm1::TileModeClick},       {ui->DimensionMode, &TForm1::DimensionModeClick},
-        {ui->HelpAbout1, &TForm1::HelpAbout1Click},   {ui->QuickInfo1, &TForm1::QuickInfo1Click},
+        {ui->NewGame1, &TForm1::NewGame1Click},
+        {ui->FinishGame1, &TForm1::FinishGame1Click},
+        {ui->ReplayGame1, &TForm1::ReplayGame1Click},
+        {ui->AutoPlay1, &TForm1::AutoPlay1Click},
+        {ui->GamePref1, &TForm1::GamePref1Click},
+        {ui->GameExit1, &TForm1::GameExit1Click},
+        {ui->TileMode, &TForm1::TileModeClick},
+        {ui->DimensionMode, &TForm1::DimensionModeClick},
+        {ui->HelpAbout1, &TForm1::HelpAbout1Click},
+        {ui->QuickInfo1, &TForm1::QuickInfo1Click},
         {ui->ShowDate1, &TForm1::ShowDate1Click},
     };
     for (const auto &[action, handler] : commands)

@@ -127,7 +127,8 @@ void TForm1::startGame(Start start)
             m_gameLoop->quit();
         return;
     }
-    for (Start next = start; next != Start::None; next = std::exchange(m_pendingStart, Start::None)) {
+    for (Start next = start; next != Start::None;
+         next = std::exchange(m_pendingStart, Start::None)) {
         switch (next) {
         case Start::New:
             playNewGame();
@@ -166,11 +167,14 @@ void TForm1::playNewGame()
     if (game.GameRunning) {
         game.AutoPlayActive = false;
         if (!game.options.InfoDisplay)
-            setMessage(QStringLiteral("Welcome to MahJong.  Info Display and Hints are switched off."));
+            setMessage(
+                QStringLiteral("Welcome to MahJong.  Info Display and Hints are switched off."));
         else if (flags.FirstGameSinceStart)
-            setMessage(QStringLiteral("Welcome to MahJong. Start by selecting a pair of matching tiles."));
+            setMessage(
+                QStringLiteral("Welcome to MahJong. Start by selecting a pair of matching tiles."));
         else
-            setMessage(QStringLiteral("Start by selecting a pair of tiles that match one another."));
+            setMessage(
+                QStringLiteral("Start by selecting a pair of tiles that match one another."));
         Timer2.setInterval(MessageTimeout);
         RunGame();
     }
@@ -236,7 +240,8 @@ void TForm1::playAutomatically()
     if (game.GameInterrupted && m_pendingStart == Start::None)
         setMessage(QStringLiteral("Auto Play terminated by User intervention."));
     else if (game.board.TilesPresent > 0)
-        setMessage(QStringLiteral("No move left. Game finished for this basic version of Auto Play."));
+        setMessage(
+            QStringLiteral("No move left. Game finished for this basic version of Auto Play."));
     else
         setMessage(QStringLiteral("A straight win for this basic version of Auto Play."));
     statusPanel(0)->setText(QStringLiteral(" Click once to clear the game table."));
@@ -408,8 +413,8 @@ void TForm1::endGame()
     StopGame();
     const int gameNumber = settings.values.GameNumber;
     game.FinishListing(gameNumber);
-    const QString file = QDir(settings.StartDirectory)
-                             .filePath(QString::fromStdString(ListingFileName(gameNumber)));
+    const QString file =
+        QDir(settings.StartDirectory).filePath(QString::fromStdString(ListingFileName(gameNumber)));
     const QString problem = writeListingFile(file, game.listing);
     if (!problem.isEmpty())
         showMessage(this, {QStringLiteral(" Game Listing"),

@@ -91,7 +91,8 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint point)
             return notFree();
         select(first, t);
         if (info)
-            setMessage(QStringLiteral("First selection made. Now, find a free match to that tile."));
+            setMessage(
+                QStringLiteral("First selection made. Now, find a free match to that tile."));
         return;
     }
     if (game.SecondSelection.made)
@@ -112,7 +113,8 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint point)
         FormPaint();
         first = {};
         if (info) {
-            setMessage(QStringLiteral("First selection discarded by selecting the same tile again."));
+            setMessage(
+                QStringLiteral("First selection discarded by selecting the same tile again."));
             Timer2.start();
         }
     } else if (game.board.TilesMatch(first.tile, t)) {

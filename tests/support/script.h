@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <vector>
 
@@ -16,7 +16,10 @@ public:
     using Condition = std::function<bool()>;
     using Action = std::function<void()>;
 
-    Script() { QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); }); }
+    Script()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    }
 
     Script &when(Condition ready, Action act, QString what = {})
     {
@@ -57,8 +60,10 @@ private:
         if (finished() || !m_stuck.isEmpty())
             return;
         const Step &step = m_steps[m_next];
-        if (!step.ready()) {
-            if (m_clock.elapsed() > 20000) {
+        // A failed check ends the game at once rather than waiting for the next step in vain.
+        const bool failed = QTest::currentTestFailed();
+        if (failed || !step.ready()) {
+            if (failed || m_clock.elapsed() > 20000) {
                 m_stuck = step.what.isEmpty() ? QString::number(m_next) : step.what;
                 m_timer.stop();
                 if (m_bailOut)
@@ -70,8 +75,14 @@ private:
         ++m_next;
         m_clock.restart();
         step.act();
-        if (finished())
+        if (QTest::currentTestFailed()) {
+            m_stuck = step.what.isEmpty() ? QStringLiteral("a failed check") : step.what;
             m_timer.stop();
+            if (m_bailOut)
+                m_bailOut();
+        } else if (finished()) {
+            m_timer.stop();
+        }
     }
 
     std::vector<Step> m_steps;

@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
-
 #include <memory>
 
 // The program started for a test: its windows, a test tile library, a chosen deal, message
@@ -52,7 +51,8 @@ struct Session
     bool startUp()
     {
         form().show();
-        if (!runEventLoopUntil([this] { return form().Timer2.isActive() || form().tileSet.LibraryFailed; }))
+        if (!runEventLoopUntil(
+                [this] { return form().Timer2.isActive() || form().tileSet.LibraryFailed; }))
             return false;
         return !form().tileSet.LibraryFailed;
     }
