@@ -17,8 +17,10 @@
 // boxes answered by `answer`, and dialogs closed at once and remembered.
 struct Session
 {
-    explicit Session(std::uint32_t seed = 1)
+    explicit Session(std::uint32_t seed = 1, const QByteArray &storedSettings = {})
     {
+        if (!storedSettings.isEmpty())
+            config.write("[General]\n" + storedSettings);
         jadeleaf::setMessageHandler([this](const jadeleaf::MessageRequest &request) {
             messages.append(request.title + '|' + request.text);
             return answer;
