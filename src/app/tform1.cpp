@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "app/cursor.h"
 #include "app/messagebox.h"
 #include "app/pictures.h"
 #include "display/look.h"
@@ -27,12 +28,6 @@ namespace {
 QString fromView(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void arrowCursor()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
 }
 
 // A stored placement is used only if the window would show on some screen at a usable size.
@@ -288,16 +283,20 @@ void TForm1::FormPaint()
     ui->Table->update();
 }
 
+void TForm1::repaintAfterResize()
+{
+    if (flags.ViewMode != TableView)
+        game.board.Repaint.RepaintTable = true;
+    else
+        game.board.Repaint.CopyDeck = true;
+    FormPaint();
+    flags.ResizePending = false;
+}
+
 void TForm1::PendingRepaint()
 {
-    if (flags.ResizePending) {
-        if (flags.ViewMode != TableView)
-            game.board.Repaint.RepaintTable = true;
-        else
-            game.board.Repaint.CopyDeck = true;
-        FormPaint();
-        flags.ResizePending = false;
-    }
+    if (flags.ResizePending)
+        repaintAfterResize();
     if (flags.PrefsChanged) {
         FormPaint();
         flags.PrefsChanged = false;

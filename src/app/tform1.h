@@ -144,6 +144,7 @@ private:
     void releaseResources();
     void processEventsFor(int milliseconds);
     void refreshMenus();
+    void repaintAfterResize();
     void startGame(Start start);
     void playNewGame();
     void playReplay();

@@ -2,6 +2,8 @@
 
 #include "game/layout.h"
 
+#include <optional>
+
 namespace jadeleaf {
 
 namespace {
@@ -14,8 +16,10 @@ bool isWhite(QRgb pixel)
     return qAlpha(pixel) == 0 || (pixel | 0xff000000) == White;
 }
 
-// Copies the non-white pixels of `picture` onto `target` at (x, y), clipped to the target.
-void drawWhiteTransparent(QImage &target, const QImage &picture, int x, int y)
+// Copies `picture` onto `target` at (x, y), clipped to the target. Its white pixels become
+// `white`, or are left out when there is none: a transparent draw.
+void copyPicture(QImage &target, const QImage &picture, int x, int y,
+                 std::optional<QRgb> white = std::nullopt)
 {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     for (int row = 0; row < source.height(); ++row) {
@@ -24,24 +28,12 @@ void drawWhiteTransparent(QImage &target, const QImage &picture, int x, int y)
         const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(row));
         auto *out = reinterpret_cast<QRgb *>(target.scanLine(y + row));
         for (int column = 0; column < source.width(); ++column) {
-            if (x + column >= 0 && x + column < target.width() && !isWhite(in[column]))
+            if (x + column < 0 || x + column >= target.width())
+                continue;
+            if (!isWhite(in[column]))
                 out[x + column] = in[column] | 0xff000000;
-        }
-    }
-}
-
-// Copies `picture` onto `target` at (x, y), its white pixels replaced by `white`.
-void drawReplacingWhite(QImage &target, const QImage &picture, int x, int y, QRgb white)
-{
-    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < source.height(); ++row) {
-        if (y + row < 0 || y + row >= target.height())
-            continue;
-        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(row));
-        auto *out = reinterpret_cast<QRgb *>(target.scanLine(y + row));
-        for (int column = 0; column < source.width(); ++column) {
-            if (x + column >= 0 && x + column < target.width())
-                out[x + column] = isWhite(in[column]) ? white : (in[column] | 0xff000000);
+            else if (white)
+                out[x + column] = *white;
         }
     }
 }
@@ -71,16 +63,16 @@ QImage whiteTransparent(const QImage &picture)
 QImage composeFace(const QImage &frame, const QImage &face)
 {
     QImage tile = whiteTile();
-    drawWhiteTransparent(tile, frame, 0, 0);
-    drawReplacingWhite(tile, face, FaceOffsetX, FaceOffsetY, TileColour.rgb());
+    copyPicture(tile, frame, 0, 0);
+    copyPicture(tile, face, FaceOffsetX, FaceOffsetY, TileColour.rgb());
     return whiteTransparent(tile);
 }
 
 QImage composeDiagonal(const QImage &frame, const QImage &diagonal)
 {
     QImage tile = whiteTile();
-    drawWhiteTransparent(tile, frame, 0, 0);
-    drawReplacingWhite(tile, diagonal, FaceOffsetX, FaceOffsetY, White);
+    copyPicture(tile, frame, 0, 0);
+    copyPicture(tile, diagonal, FaceOffsetX, FaceOffsetY, White);
     return whiteTransparent(tile);
 }
 

@@ -1,6 +1,7 @@
 // The game flow of the main window: the start commands, the game loop, the timers and the
 // commands that stop, end or leave a game.
 
+#include "app/cursor.h"
 #include "app/messagebox.h"
 #include "app/taboutbox.h"
 #include "app/tcalendarform.h"
@@ -28,17 +29,6 @@ using namespace jadeleaf;
 namespace {
 
 constexpr int MessageTimeout = 3000;
-
-void hourglassCursor()
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void arrowCursor()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
 
 QString longTime(const QDateTime &moment)
 {
@@ -377,14 +367,8 @@ void TForm1::gamePass()
         FormPaint();
         flags.PrefsChanged = false;
     }
-    if (flags.ResizePending) {
-        if (flags.ViewMode != TableView)
-            game.board.Repaint.RepaintTable = true;
-        else
-            game.board.Repaint.CopyDeck = true;
-        FormPaint();
-        flags.ResizePending = false;
-    }
+    if (flags.ResizePending)
+        repaintAfterResize();
     refreshMenus();
     if (m_sweepIndex > 0) {
         const TileRecord &tile = game.board.tile(m_sweepIndex);

@@ -1,5 +1,6 @@
 // Selecting and removing tiles with the mouse.
 
+#include "app/cursor.h"
 #include "app/tform1.h"
 #include "ui_tform1.h"
 
@@ -7,15 +8,7 @@
 
 using namespace jadeleaf;
 
-namespace {
-
-void arrowCursor()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
-
-} // namespace
+namespace {} // namespace
 
 // The top-most uncovered tile under the point; where two overlap, the higher number wins.
 int TForm1::HitTest(QPoint point) const
