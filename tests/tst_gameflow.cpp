@@ -4,6 +4,7 @@
 #include "game/deal.h"
 #include "support/session.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace jadeleaf;
@@ -305,6 +306,7 @@ private slots:
                       QCOMPARE(session.message(), closing);
                       QCOMPARE(game.board.TilesPresent, tilesLeft);
                       QVERIFY(!session.ui().NewGame1->isEnabled());
+                      QVERIFY(!session.ui().AutoPlay1->isEnabled());
                       session.click(QPoint(5, 300));
                   })
             .onStuck([&] { session.form().flags.MousePressed = true; });
@@ -317,6 +319,69 @@ private slots:
         QVERIFY(session.dialogs.isEmpty()); // no end dialog, no results
         QCOMPARE(session.form().settings.values.GameNumber, gameNumber);
         QVERIFY(game.listing.empty());
+    }
+
+    // While a message box is open, the game waits: its loop makes no pass.
+    void theGameWaitsWhileAMessageBoxIsOpen()
+    {
+        Session session;
+        session.form().game.options.AutoPlayPause = 1;
+        QVERIFY(session.startUp());
+        session.leaveStartUp();
+        Game &game = session.game();
+        int scoreWhenAsked = -1;
+        Script script;
+        script
+            .when([&] { return game.board.Score >= 4; },
+                  [&] {
+                      session.answer = QMessageBox::No;
+                      session.whileAsking = [&] {
+                          scoreWhenAsked = game.board.Score;
+                          runEventLoopUntil([] { return false; }, 300);
+                          QCOMPARE(game.board.Score, scoreWhenAsked);
+                      };
+                      session.ui().FinishGame1->trigger();
+                      session.whileAsking = {};
+                      QVERIFY(game.GameRunning); // "No" leaves the game running
+                      session.click(QPoint(5, 300));
+                  })
+            .when([&] { return session.status(0) == " Click once to clear the game table."; },
+                  [&] { session.click(QPoint(5, 300)); })
+            .onStuck([&] {
+                game.GameInterrupted = true;
+                session.form().flags.MousePressed = true;
+            });
+        script.start();
+        session.form().AutoPlay1Click();
+        QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
+        QVERIFY(scoreWhenAsked >= 4);
+    }
+
+    // The second press of a quick pair comes as a double click; it counts as a press.
+    void aQuickSecondPressCounts()
+    {
+        Session session;
+        QVERIFY(session.startUp());
+        session.leaveStartUp();
+        Game &game = session.game();
+        Script script;
+        script
+            .when([&] { return session.running(); },
+                  [&] {
+                      session.click(12);
+                      QVERIFY(game.FirstSelection.made);
+                      const QPoint at = session.centre(12);
+                      QMouseEvent second(QEvent::MouseButtonDblClick, at,
+                                         session.ui().Table->mapToGlobal(at), Qt::LeftButton,
+                                         Qt::LeftButton, Qt::NoModifier);
+                      QApplication::sendEvent(session.ui().Table, &second);
+                      QVERIFY(!game.FirstSelection.made);
+                      session.ui().FinishGame1->trigger();
+                  })
+            .onStuck([&] { game.GameRunning = false; });
+        script.start();
+        session.form().NewGame1Click();
+        QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
     }
 
     void automaticPlayStopsAtAPressAndRefusesExit()

@@ -19,10 +19,24 @@ DialogHandler &dialogHandler()
     return installed;
 }
 
+int openCount = 0;
+
+struct ModalScope
+{
+    ModalScope() { ++openCount; }
+    ~ModalScope() { --openCount; }
+};
+
 } // namespace
+
+int openModals()
+{
+    return openCount;
+}
 
 QMessageBox::StandardButton showMessage(QWidget *owner, const MessageRequest &request)
 {
+    const ModalScope open;
     if (handler())
         return handler()(request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, owner);
@@ -42,6 +56,7 @@ void setMessageHandler(MessageHandler handler_)
 
 int runModal(QDialog &dialog)
 {
+    const ModalScope open;
     if (dialogHandler())
         return dialogHandler()(dialog);
     return dialog.exec();

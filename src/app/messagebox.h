@@ -30,6 +30,9 @@ void setMessageHandler(MessageHandler handler);
 
 // The program's modal dialogs run through here too, for the same reason.
 int runModal(QDialog &dialog);
+
+// How many of those boxes and dialogs are open: a game waits while any is.
+int openModals();
 using DialogHandler = std::function<int(QDialog &)>;
 void setDialogHandler(DialogHandler handler);
 

@@ -107,6 +107,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::TForm1)
 
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TForm1::ApplicationIdle);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    m_returnedFromOutside = true;
+            });
 
     game.GameRunning = false;
     flags.DealPresent = false;
@@ -239,8 +244,9 @@ void TForm1::UpdateGeometry()
 
 void TForm1::FormPaint()
 {
-    if (m_resourcesReleased)
-        return; // the program is ending
+    if (m_resourcesReleased || m_painting)
+        return; // the program is ending, or a fault's message box came in between
+    m_painting = true;
     QImage &image = ui->Table->canvas();
     RepaintFlags &repaint = game.board.Repaint;
     {
@@ -281,6 +287,8 @@ void TForm1::FormPaint()
             painter.drawStartupScreen(canvas);
     }
     ui->Table->update();
+    m_painting = false;
+    painter.reportFaults();
 }
 
 void TForm1::repaintAfterResize()
@@ -310,6 +318,9 @@ void TForm1::ApplicationIdle()
         m_libraryLoadQueued = true;
         QTimer::singleShot(0, this, &TForm1::loadTileLibrary);
     }
+    // A game loop keeps the menus and repaints itself on every pass.
+    if (m_gameLoop)
+        return;
     refreshMenus();
     if (!flags.StartupPending)
         PendingRepaint();
@@ -420,8 +431,14 @@ bool TForm1::event(QEvent *event)
         return true;
     }
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (event->type() == QEvent::WindowActivate) {
+        // The window's activation among the program's own windows, not a return from
+        // another program, which leaves the view as it was.
+        if (!m_activatedOnce || !m_returnedFromOutside)
+            FormActivate();
+        m_activatedOnce = true;
+        m_returnedFromOutside = false;
+    }
     return handled;
 }
 
@@ -432,7 +449,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Resize:
             FormResize();
             break;
-        case QEvent::MouseButtonPress: {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: { // the second press of a quick pair
             const auto *mouse = static_cast<QMouseEvent *>(event);
             FormMouseDown(mouse->button(), mouse->position().toPoint());
             return true;

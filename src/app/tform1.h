@@ -171,6 +171,9 @@ private:
     QTimer m_passTimer;
     Start m_pendingStart = Start::None;
     bool m_refusedScreen = false;
+    bool m_activatedOnce = false;
+    bool m_returnedFromOutside = false;
     bool m_libraryLoadQueued = false;
     bool m_resourcesReleased = false;
+    bool m_painting = false;
 };

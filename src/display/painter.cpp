@@ -1,7 +1,6 @@
 #include "painter.h"
 
 #include "display/look.h"
-#include "game/text.h"
 #include "game/view.h"
 
 #include <QPainter>
@@ -130,8 +129,19 @@ void TablePainter::DrawTile(QPainter &canvas, int x, int y, int face, int drawSt
 void TablePainter::fail(const char *caption, int face)
 {
     m_tiles.LibraryFailed = true;
-    m_faults.reportFault(caption, formatText("Error condition reported: Tile number %d", face),
-                         FaultIcon::Stop);
+    m_faultCaption = QString::fromLatin1(caption);
+    m_faultText = QString::asprintf("Error condition reported: Tile number %d", face);
+}
+
+void TablePainter::reportFaults()
+{
+    if (m_faultText.isEmpty())
+        return;
+    const QByteArray caption = m_faultCaption.toLatin1();
+    const QByteArray text = m_faultText.toLatin1();
+    m_faultCaption.clear();
+    m_faultText.clear();
+    m_faults.reportFault(caption.toStdString(), text.toStdString(), FaultIcon::Stop);
 }
 
 void TablePainter::drawStartupScreen(QPainter &canvas)
@@ -145,8 +155,8 @@ void TablePainter::drawStartupScreen(QPainter &canvas)
     const QImage picture = m_tiles.library.bitmap(44);
     if (picture.isNull()) {
         m_tiles.LibraryFailed = true;
-        m_faults.reportFault(" Picture Load Cycle", "Error condition reported: Startup Bitmap.",
-                             FaultIcon::Stop);
+        m_faultCaption = QStringLiteral(" Picture Load Cycle");
+        m_faultText = QStringLiteral("Error condition reported: Startup Bitmap.");
         return;
     }
     canvas.drawImage(DeckOriginX + (DeckWidth - picture.width()) / 2,

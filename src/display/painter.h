@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 
 namespace jadeleaf {
 
@@ -30,6 +31,9 @@ public:
     void DrawTile(QPainter &canvas, int x, int y, int face, int drawState);
     // The deck as the start-up phase shows it, with picture 44 centred on it, onto `canvas`.
     void drawStartupScreen(QPainter &canvas);
+    // A drawing fault is told only once the painters have ended: its message box runs an
+    // event loop, in which the window may be resized or painted again.
+    void reportFaults();
 
 private:
     void drawLayer(QPainter &canvas, const Board &board, int layer, RepaintFlags &repaint);
@@ -37,6 +41,8 @@ private:
 
     TileSet &m_tiles;
     FaultReporter &m_faults;
+    QString m_faultCaption;
+    QString m_faultText;
 };
 
 // A one-pixel unfilled rectangle from `topLeft` to `bottomRight`, whose own row and column

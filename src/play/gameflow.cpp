@@ -146,7 +146,9 @@ void TForm1::NewGame1Click()
         game.GameRunning = false;
         flags.DealPresent = false;
         StopGame();
-        ShowResults();
+        // An automatic game has no results to show, whoever ends it.
+        if (!game.AutoPlayActive)
+            ShowResults();
     }
     startGame(Start::New);
 }
@@ -241,6 +243,7 @@ void TForm1::playAutomatically()
     ui->ViewBtn1->show();
     FormPaint();
     ui->NewGame1->setEnabled(false);
+    flags.AutoPlayEnabled = false;
     ui->AutoPlay1->setEnabled(false);
 
     // The finished table stays until the player clicks.
@@ -355,6 +358,10 @@ void TForm1::gamePass()
 {
     if (!m_gameLoop)
         return;
+    if (openModals() > 0) { // a dialog's own loop runs; the game waits for it
+        m_passTimer.start(m_passPause);
+        return;
+    }
     if (!gameGoesOn()) {
         m_gameLoop->quit();
         return;
@@ -531,6 +538,8 @@ void TForm1::ViewBtn1Click()
         game.board.Repaint.CopyDeck = true;
     }
     FormPaint();
+    ui->ViewBtn1->setToolTip({});
+    ui->ViewBtn1->setStatusTip({});
     ui->StatusBar1->setFocus();
 }
 
@@ -548,6 +557,8 @@ void TForm1::ViewBtn2Click()
                                QMessageBox::NoIcon, QMessageBox::Ok});
         }
     }
+    ui->ViewBtn2->setToolTip({});
+    ui->ViewBtn2->setStatusTip({});
     ui->StatusBar1->setFocus();
 }
 

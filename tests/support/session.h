@@ -23,6 +23,8 @@ struct Session
             config.write("[General]\n" + storedSettings);
         jadeleaf::setMessageHandler([this](const jadeleaf::MessageRequest &request) {
             messages.append(request.title + '|' + request.text);
+            if (whileAsking)
+                whileAsking();
             return answer;
         });
         jadeleaf::setDialogHandler([this](QDialog &dialog) {
@@ -81,13 +83,19 @@ struct Session
     void click(int tile, Qt::MouseButton button = Qt::LeftButton) { click(centre(tile), button); }
     QString message() { return ui().Label1->text(); }
     QString status(int panel) { return form().statusPanel(panel)->text(); }
-    bool running() { return game().GameRunning && form().gameLoopDepth() > 0; }
+    // A game in its loop, which has made its first pass: its commands are enabled.
+    bool running()
+    {
+        return game().GameRunning && form().gameLoopDepth() > 0 && ui().FinishGame1->isEnabled();
+    }
 
     ConfigDir config;
     std::unique_ptr<Windows> windows;
     QStringList messages;
     QStringList dialogs;
     std::function<void(QDialog &)> onDialog;
+    // Runs while a message box is open, as the player reads it.
+    std::function<void()> whileAsking;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 
 private:
