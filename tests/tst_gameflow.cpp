@@ -321,40 +321,49 @@ private slots:
         QVERIFY(game.listing.empty());
     }
 
-    // While a message box is open, the game waits: its loop makes no pass.
+    // While a message box is open, the game waits: its loop makes no pass. (Every pass
+    // enables Replay once a pair is gone; the test takes that back while the box is open.)
     void theGameWaitsWhileAMessageBoxIsOpen()
     {
         Session session;
-        session.form().game.options.AutoPlayPause = 1;
         QVERIFY(session.startUp());
         session.leaveStartUp();
         Game &game = session.game();
-        int scoreWhenAsked = -1;
+        MainWindowFlags &flags = session.form().flags;
+        bool asked = false;
+        bool answered = false;
+        bool passedMeanwhile = true;
         Script script;
         script
-            .when([&] { return game.board.Score >= 4; },
+            .when([&] { return session.running() && game.analysis.MoveFound; },
                   [&] {
+                      session.click(12);
+                      session.click(132);
                       session.answer = QMessageBox::No;
                       session.whileAsking = [&] {
-                          scoreWhenAsked = game.board.Score;
-                          runEventLoopUntil([] { return false; }, 300);
-                          QCOMPARE(game.board.Score, scoreWhenAsked);
+                          asked = true;
+                          flags.ReplayEnabled = false;
+                          runEventLoopUntil([] { return false; }, 400);
+                          passedMeanwhile = flags.ReplayEnabled;
+                          answered = true;
                       };
-                      session.ui().FinishGame1->trigger();
-                      session.whileAsking = {};
-                      QVERIFY(game.GameRunning); // "No" leaves the game running
-                      session.click(QPoint(5, 300));
+                      // Posted, as a menu command arrives, not from inside a timer.
+                      QMetaObject::invokeMethod(session.ui().FinishGame1, &QAction::trigger,
+                                                Qt::QueuedConnection);
                   })
-            .when([&] { return session.status(0) == " Click once to clear the game table."; },
-                  [&] { session.click(QPoint(5, 300)); })
-            .onStuck([&] {
-                game.GameInterrupted = true;
-                session.form().flags.MousePressed = true;
-            });
+            .when([&] { return answered; },
+                  [&] {
+                      session.whileAsking = {};
+                      session.answer = QMessageBox::Yes;
+                  })
+            .when([&] { return flags.ReplayEnabled; }, // the game goes on after the box
+                  [&] { session.ui().FinishGame1->trigger(); })
+            .onStuck([&] { game.GameRunning = false; });
         script.start();
-        session.form().AutoPlay1Click();
+        session.form().NewGame1Click();
         QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
-        QVERIFY(scoreWhenAsked >= 4);
+        QVERIFY(asked);
+        QVERIFY(!passedMeanwhile);
     }
 
     // The second press of a quick pair comes as a double click; it counts as a press.
