@@ -73,8 +73,7 @@ private:
                 endDialogPlaces.append(dialog.pos() - session->form().clientOrigin());
         };
         session->form().settings.StartDirectory = listings.path();
-        QVERIFY(session->startUp());
-        session->leaveStartUp();
+        QVERIFY(session->readyToPlay());
     }
 
     // Plays `pairs` with the mouse, then finishes the game if it is still on.

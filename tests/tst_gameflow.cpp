@@ -42,8 +42,7 @@ private slots:
     void selectingAndRemovingWithTheMouse()
     {
         Session session;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         Game &game = session.game();
         Script script;
         const QPoint coveredSpot(171, 100); // on tile 14's edge, which tile 85 covers
@@ -111,8 +110,7 @@ private slots:
     {
         Session session;
         session.form().game.options.InfoDisplay = false;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         Game &game = session.game();
         Script script;
         script
@@ -138,8 +136,7 @@ private slots:
     void aPressShortensAPendingMessage()
     {
         Session session;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         Script script;
         script
             .when([&] { return session.running(); },
@@ -166,8 +163,7 @@ private slots:
     void newGameDuringAGame()
     {
         Session session;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         Game &game = session.game();
         std::string firstDeck;
         int deepest = 0;
@@ -203,8 +199,7 @@ private slots:
     void aThousandNewGamesInARow()
     {
         Session session;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         int deepest = 0;
         int started = 0;
         Script script;
@@ -232,8 +227,7 @@ private slots:
     void replayAfterAndDuringAGame()
     {
         Session session;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         Game &game = session.game();
         std::string deck;
         Script finish;
@@ -295,8 +289,7 @@ private slots:
         QFETCH(QString, closing);
         Session session(seed);
         session.form().game.options.AutoPlayPause = 0;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         Game &game = session.game();
         const int gameNumber = session.form().settings.values.GameNumber;
         Script script;
@@ -326,8 +319,7 @@ private slots:
     void theGameWaitsWhileAMessageBoxIsOpen()
     {
         Session session;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         Game &game = session.game();
         MainWindowFlags &flags = session.form().flags;
         bool asked = false;
@@ -370,8 +362,7 @@ private slots:
     void aQuickSecondPressCounts()
     {
         Session session;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         Game &game = session.game();
         Script script;
         script
@@ -397,8 +388,7 @@ private slots:
     {
         Session session;
         session.form().game.options.AutoPlayPause = 5;
-        QVERIFY(session.startUp());
-        session.leaveStartUp();
+        QVERIFY(session.readyToPlay());
         Game &game = session.game();
         Script script;
         script

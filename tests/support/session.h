@@ -60,6 +60,14 @@ struct Session
             return false;
         return !form().tileSet.LibraryFailed;
     }
+    // Up to the end of the start-up phase, ready for a test to start a game.
+    bool readyToPlay()
+    {
+        if (!startUp())
+            return false;
+        leaveStartUp();
+        return true;
+    }
     // Lets the first game start as the timer would, without waiting for it.
     void leaveStartUp()
     {
