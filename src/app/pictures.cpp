@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "display/look.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -50,11 +52,10 @@ void prepare(QPainter &painter)
     painter.setPen(Qt::NoPen);
 }
 
-QFont pixelFont(const QString &family, int pixelSize, bool bold = false, bool italic = false)
+// Small pictures keep their text crisp with full hinting.
+QFont pictureFont(const QString &family, int pixelSize, bool bold = false, bool italic = false)
 {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    QFont font = jadeleaf::pixelFont(family, pixelSize, bold);
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
@@ -373,13 +374,13 @@ QPixmap quickInfoTitle()
     const int baseline = 19;
     const int ruleY = 26;
     int x = textLeft;
-    const QFont nameFont = pixelFont("Liberation Serif", 20, true, true);
+    const QFont nameFont = pictureFont("Liberation Serif", 20, true, true);
     painter.setFont(nameFont);
     painter.setPen(jadeDark);
     painter.drawText(x, baseline, "Jadeleaf");
     x += QFontMetrics(nameFont).horizontalAdvance("Jadeleaf ");
 
-    const QFont titleFont = pixelFont("Liberation Serif", 20);
+    const QFont titleFont = pictureFont("Liberation Serif", 20);
     painter.setFont(titleFont);
     painter.setPen(slate);
     painter.drawText(x, baseline, QString::fromUtf8("\u2013 Quick Information"));
@@ -855,7 +856,7 @@ QPixmap informationGlyph()
     prepare(painter);
     const QRectF face(2, 1, 11, 12);
     drawTile(painter, face, {2, 2, 1, false});
-    painter.setFont(pixelFont("DejaVu Serif", 12, true));
+    painter.setFont(pictureFont("DejaVu Serif", 12, true));
     painter.setPen(inkBlue);
     painter.drawText(face, Qt::AlignCenter, "i");
     return pixmap;
@@ -873,7 +874,7 @@ QPixmap supportGlyph()
     painter.setPen(QPen(badgeEdge, 1));
     painter.setBrush(paper);
     painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    painter.setFont(pixelFont("DejaVu Sans", 12, true));
+    painter.setFont(pictureFont("DejaVu Sans", 12, true));
     painter.setPen(cinnabar);
     painter.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, "S");
     return pixmap;

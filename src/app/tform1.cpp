@@ -4,7 +4,6 @@
 #include "app/messagebox.h"
 #include "app/pictures.h"
 #include "display/look.h"
-#include "game/text.h"
 #include "ui_tform1.h"
 
 #include <QAbstractEventDispatcher>

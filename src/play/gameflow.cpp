@@ -192,7 +192,6 @@ void TForm1::ReplayGame1Click()
 
 void TForm1::playReplay()
 {
-    game.ReplayRequested = true;
     StartGame();
     if (game.GameRunning) {
         game.AutoPlayActive = false;
