@@ -1,11 +1,11 @@
 // The end of a game: the end and results dialogs, the tips, and the listing file.
 
+#include "app/tenddlg1.h"
+#include "app/tresdlg1.h"
 #include "game/playout.h"
 #include "play/results.h"
-#include "play/tenddlg1.h"
-#include "play/tresdlg1.h"
 #include "support/boards.h"
-#include "support/session.h"
+#include "support/program.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -53,46 +53,47 @@ class TestEndOfGame : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Session> session;
+    std::unique_ptr<Program> program;
     QTemporaryDir listings;
     QList<Results> results;
     QList<QPoint> endDialogPlaces;
 
-    // A session whose listings go to a folder of the test's own.
+    // A program whose listings go to a folder of the test's own.
     void open(std::uint32_t seed, const QByteArray &settings = {})
     {
         results.clear();
         endDialogPlaces.clear();
-        session.reset();
-        session = std::make_unique<Session>(seed, settings);
-        session->onDialog = [this](QDialog &dialog) {
+        program.reset();
+        program = std::make_unique<Program>(seed, settings);
+        program->onDialog = [this](QDialog &dialog) {
             if (auto *result = qobject_cast<TResDlg1 *>(&dialog))
                 results.append({result->label1()->text(), result->label2()->text(),
                                 result->memo1()->toPlainText()});
             if (qobject_cast<TEndDlg1 *>(&dialog))
-                endDialogPlaces.append(dialog.pos() - session->form().clientOrigin());
+                endDialogPlaces.append(dialog.pos() - program->form().clientOrigin());
         };
-        session->form().settings.StartDirectory = listings.path();
-        QVERIFY(session->readyToPlay());
+        program->setStartDirectory(listings.path());
+        QVERIFY(program->readyToPlay());
     }
 
     // Plays `pairs` with the mouse, then finishes the game if it is still on.
     void play(const Pairs &pairs, bool finish)
     {
-        Game &game = session->game();
+        Game &game = program->game();
         Script script;
         for (const auto &[first, second] : pairs)
-            script.when([&] { return session->running() && game.analysis.MoveFound; },
+            script.when([&] { return program->running() && game.analysis.MoveFound; },
                         [&, first = first, second = second] {
-                            session->click(first);
-                            session->click(second);
+                            program->click(first);
+                            program->click(second);
                         });
         if (finish)
-            script.when([&] { return session->running(); },
-                        [&] { session->ui().FinishGame1->trigger(); });
+            script.when([&] { return program->running(); },
+                        [&] { program->ui().FinishGame1->trigger(); });
         script.onStuck([&] { game.GameRunning = false; });
         script.start();
-        session->form().NewGame1Click();
+        program->session().NewGame1Click();
+        QVERIFY(program->untilOver());
         QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
     }
 
@@ -105,7 +106,7 @@ private:
 private slots:
     void cleanup()
     {
-        session.reset();
+        program.reset();
         for (const QString &name : QDir(listings.path()).entryList(QDir::Files))
             QFile::remove(QDir(listings.path()).filePath(name));
     }
@@ -120,15 +121,15 @@ private slots:
         QCOMPARE(saved.mid(saved.size() - 3),
                  (QStringList{"Result achieved: 100 percent", "------------------------------",
                               "Listing saved to 'game_01.log'"}));
-        QCOMPARE(session->dialogs, QStringList{"TResDlg1"}); // no end dialog after a win
+        QCOMPARE(program->dialogs, QStringList{"TResDlg1"}); // no end dialog after a win
         QCOMPARE(results.size(), 1);
         QCOMPARE(results[0].percent, "100 Percent");
         QCOMPARE(results[0].headline, "Excellent, you made it!");
         QVERIFY(std::find(TipTable.begin() + 100, TipTable.end(), results[0].memo.toStdString()) !=
                 TipTable.end());
-        QCOMPARE(session->form().settings.values.GameNumber, 2);
-        QVERIFY(!session->game().GameRunning);
-        QCOMPARE(session->game().board.tile(1).InPlay, 0); // the table is cleared
+        QCOMPARE(program->form().settings.values.GameNumber, 2);
+        QVERIFY(!program->game().GameRunning);
+        QCOMPARE(program->game().board.tile(1).InPlay, 0); // the table is cleared
     }
 
     void finishedAfterTenPairs()
@@ -157,12 +158,13 @@ private slots:
     {
         open(1);
         play({}, true);
-        session->setSeed(5);
+        program->setSeed(5);
         Script replay;
-        replay.when([&] { return session->running(); },
-                    [&] { session->ui().FinishGame1->trigger(); });
+        replay.when([&] { return program->running(); },
+                    [&] { program->ui().FinishGame1->trigger(); });
         replay.start();
-        session->form().ReplayGame1Click();
+        program->session().ReplayGame1Click();
+        QVERIFY(program->untilOver());
         QVERIFY(replay.finished());
         const QStringList saved = lines(listing(2));
         QCOMPARE(saved.value(3), "Game Replay.");
@@ -185,7 +187,7 @@ private slots:
         open(1, "Game%20Number=" + QByteArray::number(stored) + "\n");
         play({}, true);
         QCOMPARE(lines(listing(stored)).value(3), header);
-        QCOMPARE(session->form().settings.values.GameNumber, 1);
+        QCOMPARE(program->form().settings.values.GameNumber, 1);
         QCOMPARE(
             QSettings(QSettings::NativeFormat, QSettings::UserScope, "Projects", "Jadeleaf_3.2_en")
                 .value("Game Number")
@@ -200,28 +202,29 @@ private slots:
         QFile blocker(QDir(listings.path()).filePath("not-a-folder"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        session->form().settings.StartDirectory = blocker.fileName() + "/games";
+        program->setStartDirectory(blocker.fileName() + "/games");
         play({}, true);
-        QCOMPARE(session->messages.size(), 2);
+        QCOMPARE(program->messages.size(), 2);
         QVERIFY2(
-            session->messages[1].startsWith(" Game Listing|Unable to save the game listing to\n" +
+            program->messages[1].startsWith(" Game Listing|Unable to save the game listing to\n" +
                                             QDir::toNativeSeparators(blocker.fileName())),
-            qPrintable(session->messages[1]));
-        QCOMPARE(session->form().settings.values.GameNumber, 2);
-        QCOMPARE(session->dialogs, QStringList{"TResDlg1"});
-        QVERIFY(!session->game().GameRunning);
+            qPrintable(program->messages[1]));
+        QCOMPARE(program->form().settings.values.GameNumber, 2);
+        QCOMPARE(program->dialogs, QStringList{"TResDlg1"});
+        QVERIFY(!program->game().GameRunning);
     }
 
     // No move left: the end dialog above the message panel, then the results.
     void noMoveLeftShowsBothDialogs()
     {
         open(1);
-        session->game().Deck = deckWithoutMoves();
-        session->game().ReplayRequested = true; // keeps that deck for the deal
-        session->form().NewGame1Click();
-        QCOMPARE(session->dialogs, (QStringList{"TEndDlg1", "TResDlg1"}));
+        program->game().Deck = deckWithoutMoves();
+        program->game().ReplayRequested = true; // keeps that deck for the deal
+        program->session().NewGame1Click();
+        QVERIFY(program->untilOver());
+        QCOMPARE(program->dialogs, (QStringList{"TEndDlg1", "TResDlg1"}));
         QCOMPARE(endDialogPlaces.value(0), QPoint(287 - 135, 422 - 20));
-        QCOMPARE(session->message(), "Jadeleaf result display.");
+        QCOMPARE(program->message(), "Jadeleaf result display.");
         QCOMPARE(results.value(0).percent, "  0 Percent");
         QCOMPARE(results.value(0).headline, "From zero to success. A long way to go!");
         QVERIFY(!listing(1).isEmpty());
@@ -271,7 +274,7 @@ private slots:
     void showMessagesOff()
     {
         open(1, "Show%20Messages=0\n");
-        session->onDialog = [this](QDialog &dialog) {
+        program->onDialog = [this](QDialog &dialog) {
             if (auto *result = qobject_cast<TResDlg1 *>(&dialog)) {
                 results.append({result->label1()->text(), result->label2()->text(),
                                 result->memo1()->toPlainText()});
@@ -282,7 +285,7 @@ private slots:
         play({}, true);
         QCOMPARE(results.value(0).memo,
                  "Information: Checkbox enables / disables message display.");
-        QVERIFY(session->form().settings.values.ShowMessages);
+        QVERIFY(program->form().settings.values.ShowMessages);
         QCOMPARE(
             QSettings(QSettings::NativeFormat, QSettings::UserScope, "Projects", "Jadeleaf_3.2_en")
                 .value("Show Messages")

@@ -116,7 +116,7 @@ private slots:
         auto form = shownWindow();
         QVERIFY(form);
         setClientSize(*form, {800, 600});
-        RepaintFlags &repaint = form->game.board.Repaint;
+        RepaintFlags &repaint = form->session.game.board.Repaint;
         repaint.RepaintWindow = false;
         form->UpdateGeometry();
         QVERIFY(!repaint.RepaintWindow);
@@ -136,7 +136,7 @@ private slots:
     {
         QFETCH(int, score);
         TForm1 form;
-        form.game.board.Score = score;
+        form.session.game.board.Score = score;
         form.UpdateGeometry();
         QFETCH(QString, text);
         QCOMPARE(form.form().StaticText2->text(), text + "");
@@ -244,7 +244,7 @@ private slots:
         answer = reply;
         auto form = shownWindow();
         QVERIFY(form);
-        form->game.GameRunning = gameRunning;
+        form->session.game.GameRunning = gameRunning;
         form->move(120, 80);
         QTRY_COMPARE(form->pos(), QPoint(120, 80));
 
@@ -257,8 +257,8 @@ private slots:
             QCOMPARE(messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
             QCOMPARE(messages[0].icon, QMessageBox::NoIcon);
         }
-        QCOMPARE(form->game.GameRunning, gameRunning && !closes);
-        QCOMPARE(form->game.GameInterrupted, gameRunning && closes);
+        QCOMPARE(form->session.game.GameRunning, gameRunning && !closes);
+        QCOMPARE(form->session.game.GameInterrupted, gameRunning && closes);
         // The placement is saved whatever the answer.
         QCOMPARE(stored().value("Form Left").toInt(), 120);
         QCOMPARE(stored().value("Form Top").toInt(), 80);
@@ -284,8 +284,8 @@ private slots:
         answer = reply;
         auto form = shownWindow();
         QVERIFY(form);
-        form->game.GameRunning = true;
-        form->game.AutoPlayActive = autoPlay;
+        form->session.game.GameRunning = true;
+        form->session.game.AutoPlayActive = autoPlay;
         form->form().GameExit1->trigger();
 
         QCOMPARE(form->isVisible(), !closes);
@@ -294,10 +294,10 @@ private slots:
         if (autoPlay) {
             QCOMPARE(messages[0].title, QString("Jadeleaf AutoPlay"));
             QCOMPARE(messages[0].icon, QMessageBox::Critical);
-            QVERIFY(form->game.GameRunning);
+            QVERIFY(form->session.game.GameRunning);
         }
         // A game ended by Exit keeps its end processing.
-        QVERIFY(!form->game.GameInterrupted);
+        QVERIFY(!form->session.game.GameInterrupted);
     }
 
     void errorInAHandlerIsReportedAndTheProgramGoesOn()

@@ -209,8 +209,8 @@ private slots:
         form.libraryDirectory = FAKE_LIBRARIES "/none";
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.flags.StartupPending = false;
-        form.game.board.Repaint.RepaintWindow = true;
+        form.session.flags.StartupPending = false;
+        form.session.game.board.Repaint.RepaintWindow = true;
         form.FormPaint();
         const QImage &canvas = form.form().Table->canvas();
         const int bottom = form.geometry.TableHeight - SideGap - 1;

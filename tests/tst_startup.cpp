@@ -52,7 +52,8 @@ private slots:
                  " Dir: " + QDir::toNativeSeparators(QDir::currentPath()));
         QVERIFY(ui.Panel1->isHidden());
         QVERIFY(ui.Memo2->isHidden());
-        QVERIFY(!form.Timer1.isActive() && !form.Timer2.isActive() && !form.Timer3.isActive());
+        QVERIFY(!form.session.Timer1.isActive() && !form.session.Timer2.isActive() &&
+                !form.Timer3.isActive());
 
         const int large = screen.width() >= 1024;
         QCOMPARE(form.settings.ScreenClass, large ? 2 : screen.width() >= 800 ? 1 : 0);

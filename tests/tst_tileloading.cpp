@@ -47,7 +47,7 @@ private:
         form->settings.TileLoadPause = 1;
         form->show();
         const bool ended = runEventLoopUntil(
-            [&] { return form->tileSet.LibraryFailed || form->Timer2.isActive(); });
+            [&] { return form->tileSet.LibraryFailed || form->session.Timer2.isActive(); });
         return ended ? std::move(form) : nullptr;
     }
 
@@ -120,10 +120,10 @@ private slots:
 
         const bool good = expected.isEmpty();
         QCOMPARE(form->tileSet.LibraryFailed, !good);
-        QCOMPARE(form->Timer2.isActive(), good); // only a complete load ends the start-up
+        QCOMPARE(form->session.Timer2.isActive(), good); // only a complete load ends the start-up
         if (good)
-            QCOMPARE(form->Timer2.interval(), 400);
-        QVERIFY(form->flags.StartupPending);
+            QCOMPARE(form->session.Timer2.interval(), 400);
+        QVERIFY(form->session.flags.StartupPending);
         QVERIFY(!form->form().Game1->menuAction()->isEnabled());
         if (folder != "none" && folder != "not_a_module" && folder != "no_entry")
             QCOMPARE(form->statusPanel(1)->text(), QString(" Library used: jl_res21en.dll"));

@@ -3,6 +3,13 @@
 #include "app/cursor.h"
 #include "app/messagebox.h"
 #include "app/pictures.h"
+#include "app/taboutbox.h"
+#include "app/tcalendarform.h"
+#include "app/tenddlg1.h"
+#include "app/tinfoform.h"
+#include "app/tprefdlg1.h"
+#include "app/tresdlg1.h"
+#include "app/windows.h"
 #include "display/look.h"
 #include "ui_tform1.h"
 
@@ -10,7 +17,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -112,25 +118,23 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::TForm1)
                     m_returnedFromOutside = true;
             });
 
-    game.GameRunning = false;
-    flags.DealPresent = false;
-    flags.PrefsChanged = false;
-
-    Timer1.setInterval(1000);
-    Timer2.setInterval(3000);
-    Timer2.setSingleShot(true);
     Timer3.setInterval(300);
     Timer3.setSingleShot(true);
+    m_faceTimer.setSingleShot(true);
 
     for (QMenu *menu : {ui->Game1, ui->View1, ui->Help1})
         menu->menuAction()->setEnabled(false);
     statusPanel(0)->setText(QStringLiteral(" Dir: ") + settings.StartDirectory);
 
+    const std::pair<QAction *, void (GameSession::*)()> sessionCommands[] = {
+        {ui->NewGame1, &GameSession::NewGame1Click},
+        {ui->FinishGame1, &GameSession::FinishGame1Click},
+        {ui->ReplayGame1, &GameSession::ReplayGame1Click},
+        {ui->AutoPlay1, &GameSession::AutoPlay1Click},
+    };
+    for (const auto &[action, handler] : sessionCommands)
+        connect(action, &QAction::triggered, &session, handler);
     const std::pair<QAction *, void (TForm1::*)()> commands[] = {
-        {ui->NewGame1, &TForm1::NewGame1Click},
-        {ui->FinishGame1, &TForm1::FinishGame1Click},
-        {ui->ReplayGame1, &TForm1::ReplayGame1Click},
-        {ui->AutoPlay1, &TForm1::AutoPlay1Click},
         {ui->GamePref1, &TForm1::GamePref1Click},
         {ui->GameExit1, &TForm1::GameExit1Click},
         {ui->TileMode, &TForm1::TileModeClick},
@@ -143,11 +147,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::TForm1)
         connect(action, &QAction::triggered, this, handler);
     connect(ui->ViewBtn1, &QToolButton::clicked, this, &TForm1::ViewBtn1Click);
     connect(ui->ViewBtn2, &QToolButton::clicked, this, &TForm1::ViewBtn2Click);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(&Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
-    m_passTimer.setSingleShot(true);
-    connect(&m_passTimer, &QTimer::timeout, this, &TForm1::gamePass);
+    connect(&m_faceTimer, &QTimer::timeout, this, &TForm1::loadNextFace);
 }
 
 TForm1::~TForm1()
@@ -162,10 +163,15 @@ void TForm1::LoadSettings()
     const QScreen *screen = QGuiApplication::primaryScreen();
     settings.load(screen ? screen->geometry().size() : QSize(1024, 768),
                   QDir::toNativeSeparators(QDir::currentPath()));
-    game.options.Assistance = settings.values.Assistance;
-    game.options.InfoDisplay = settings.values.InfoDisplay;
-    game.options.AutoPlayPause = settings.AutoPlayPause;
+    applySettings();
     applyPlacement();
+}
+
+void TForm1::applySettings()
+{
+    const SettingsValues &v = settings.values;
+    session.setSettings({v.TimeDisplay, v.InfoDisplay, v.Assistance, settings.AutoPlayPause,
+                         v.GameNumber, settings.StartDirectory});
 }
 
 void TForm1::applyPlacement()
@@ -199,7 +205,7 @@ void TForm1::SaveWindowPlacement()
 
 void TForm1::reportSettingsFailure(const QString &title, const QString &text)
 {
-    showMessage(this, {title, text, QMessageBox::Warning, QMessageBox::Ok});
+    jadeleaf::showMessage(this, {title, text, QMessageBox::Warning, QMessageBox::Ok});
 }
 
 QSize TForm1::clientSize() const
@@ -222,7 +228,7 @@ void TForm1::UpdateGeometry()
     const int statusBar = ui->StatusBar1->isVisible() ? ui->StatusBar1->height() : 0;
     if (geometry.update(clientSize(), statusBar, settings.values.SideWindowWidthSetting,
                         settings.values.SideWindowHeightSetting))
-        game.board.Repaint.RepaintWindow = true;
+        session.game.board.Repaint.RepaintWindow = true;
 
     const ControlPlacement place = placeControls(ui->Label1->height(), ui->StaticText1->width());
     ui->Panel1->setGeometry(place.Panel1);
@@ -237,7 +243,7 @@ void TForm1::UpdateGeometry()
     ui->StaticText1->setGeometry(place.StaticText1);
     ui->StaticText2->setGeometry(place.StaticText2);
 
-    const int score = game.board.Score;
+    const int score = session.game.board.Score;
     ui->StaticText2->setText(QString::asprintf(score != 0 ? " %3d" : " %03d", score));
 }
 
@@ -247,7 +253,9 @@ void TForm1::FormPaint()
         return; // the program is ending, or a fault's message box came in between
     m_painting = true;
     QImage &image = ui->Table->canvas();
-    RepaintFlags &repaint = game.board.Repaint;
+    const Board &board = session.game.board;
+    RepaintFlags &repaint = session.game.board.Repaint;
+    const SessionFlags &flags = session.flags;
     {
         QPainter canvas(&image);
         const QRect tablePart(0, 0, TableWidth, geometry.TableHeight);
@@ -256,7 +264,7 @@ void TForm1::FormPaint()
                 drawOutline(canvas, {SideGap, SideGap},
                             {TableWidth - SideGap, geometry.TableHeight - SideGap}, FrameColour);
         };
-        if (!game.GameRunning) {
+        if (!session.game.GameRunning) {
             if (repaint.RepaintWindow) {
                 canvas.fillRect(image.rect(), TableColour);
                 repaint.RepaintWindow = false;
@@ -267,7 +275,7 @@ void TForm1::FormPaint()
                 tableFrame();
             }
         } else {
-            painter.drawDeck(game.board, repaint);
+            painter.drawDeck(board, repaint);
             if (repaint.RepaintWindow) {
                 canvas.fillRect(image.rect(), TableColour);
                 repaint.RepaintWindow = false;
@@ -290,26 +298,6 @@ void TForm1::FormPaint()
     painter.reportFaults();
 }
 
-void TForm1::repaintAfterResize()
-{
-    if (flags.ViewMode != TableView)
-        game.board.Repaint.RepaintTable = true;
-    else
-        game.board.Repaint.CopyDeck = true;
-    FormPaint();
-    flags.ResizePending = false;
-}
-
-void TForm1::PendingRepaint()
-{
-    if (flags.ResizePending)
-        repaintAfterResize();
-    if (flags.PrefsChanged) {
-        FormPaint();
-        flags.PrefsChanged = false;
-    }
-}
-
 void TForm1::ApplicationIdle()
 {
     // Loading shows message boxes and waits, so it runs from the event loop, not from here.
@@ -318,21 +306,11 @@ void TForm1::ApplicationIdle()
         QTimer::singleShot(0, this, &TForm1::loadTileLibrary);
     }
     // A game loop keeps the menus and repaints itself on every pass.
-    if (m_gameLoop)
+    if (session.gameLoopDepth() > 0)
         return;
-    refreshMenus();
-    if (!flags.StartupPending)
-        PendingRepaint();
-}
-
-void TForm1::refreshMenus()
-{
-    ui->TileMode->setEnabled(flags.SetOfTilesEnabled);
-    ui->ViewBtn1->setEnabled(flags.SetOfTilesEnabled);
-    ui->DimensionMode->setEnabled(flags.DimensionsEnabled);
-    ui->FinishGame1->setEnabled(flags.FinishEnabled);
-    ui->ReplayGame1->setEnabled(flags.ReplayEnabled);
-    ui->AutoPlay1->setEnabled(flags.AutoPlayEnabled);
+    session.refreshMenus();
+    if (!session.flags.StartupPending)
+        session.PendingRepaint();
 }
 
 void TForm1::loadTileLibrary()
@@ -341,18 +319,19 @@ void TForm1::loadTileLibrary()
     const QString name = settings.TileLibraryName;
     if (!tileSet.library.load(name, libraryDirectory)) {
         const int code = tileSet.library.errorCode();
-        showMessage(this, {QStringLiteral("DLL Load Error"),
-                           QStringLiteral("Unable to load %1").arg(name), QMessageBox::Critical,
-                           QMessageBox::Ok});
-        showMessage(this, {name, QString::asprintf("Error code: %xH / %d", code, code),
-                           QMessageBox::Information, QMessageBox::Ok});
+        jadeleaf::showMessage(this, {QStringLiteral("DLL Load Error"),
+                                     QStringLiteral("Unable to load %1").arg(name),
+                                     QMessageBox::Critical, QMessageBox::Ok});
+        jadeleaf::showMessage(this, {name, QString::asprintf("Error code: %xH / %d", code, code),
+                                     QMessageBox::Information, QMessageBox::Ok});
         tileSet.LibraryFailed = true;
         if (!directory.isEmpty())
-            showMessage(this, {QStringLiteral("Current Directory"), directory, QMessageBox::NoIcon,
-                               QMessageBox::Ok});
+            jadeleaf::showMessage(this, {QStringLiteral("Current Directory"), directory,
+                                         QMessageBox::NoIcon, QMessageBox::Ok});
         return;
     }
     statusPanel(1)->setText(QStringLiteral(" Library used: ") + name);
+    SessionFlags &flags = session.flags;
     if (flags.StartupPending) {
         ui->Label1->setText(QStringLiteral("Loading MahJong tiles from Dynamic Link Library."));
         ui->Panel1->show();
@@ -369,43 +348,42 @@ void TForm1::LoadTileSet()
 {
     if (!tileSet.library.isLoaded() || tileSet.LibraryFailed)
         return;
-    const auto fault = [this](const char *title, const QString &text) {
-        showMessage(this,
-                    {QString::fromLatin1(title), text, QMessageBox::Critical, QMessageBox::Ok});
-        tileSet.LibraryFailed = true;
-    };
     if (!tileSet.FrameReady && !tileSet.loadFrame()) {
-        fault(" Resource Loading", QStringLiteral("Error condition reported: Frame Bitmap."));
+        showMessage(QStringLiteral(" Resource Loading"),
+                    QStringLiteral("Error condition reported: Frame Bitmap."), MessageIcon::Stop);
+        tileSet.LibraryFailed = true;
         return;
     }
-    if (tileSet.FrameReady && !tileSet.DiagonalReady && !tileSet.loadDiagonal())
-        fault(" Diagonal Resource Loading",
-              QStringLiteral("Error condition reported: Tile number 45"));
-
-    for (int face = 1; face <= FaceCount; ++face) {
-        if (tileSet.loadFace(face)) {
-            ui->Label1->setText(
-                QString::asprintf("Loading Resource Bitmap of Tile number: %2d", face));
-            processEventsFor(settings.TileLoadPause);
-        } else {
-            fault(" Resource Loading",
-                  QString::asprintf("Error condition reported: Face number %d", face));
-        }
-        if (tileSet.LibraryFailed || m_resourcesReleased)
-            return;
+    if (tileSet.FrameReady && !tileSet.DiagonalReady && !tileSet.loadDiagonal()) {
+        showMessage(QStringLiteral(" Diagonal Resource Loading"),
+                    QStringLiteral("Error condition reported: Tile number 45"), MessageIcon::Stop);
+        tileSet.LibraryFailed = true;
     }
-    Timer2.setInterval(400);
-    Timer2.start();
+    m_nextFace = 1;
+    loadNextFace();
 }
 
-void TForm1::processEventsFor(int milliseconds)
+// One face, then the pause before the next one; the window goes on painting meanwhile and
+// can be moved or closed. The pause after the last face ends with the first game's timer.
+void TForm1::loadNextFace()
 {
-    // The window keeps painting and can be moved or closed while the tiles load.
-    QCoreApplication::processEvents();
-    QEventLoop wait;
-    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
-    wait.exec();
-    QCoreApplication::processEvents();
+    if (m_nextFace > FaceCount) {
+        session.Timer2.setInterval(400);
+        session.Timer2.start();
+        return;
+    }
+    const int face = m_nextFace++;
+    if (tileSet.loadFace(face)) {
+        ui->Label1->setText(QString::asprintf("Loading Resource Bitmap of Tile number: %2d", face));
+    } else {
+        showMessage(QStringLiteral(" Resource Loading"),
+                    QString::asprintf("Error condition reported: Face number %d", face),
+                    MessageIcon::Stop);
+        tileSet.LibraryFailed = true;
+    }
+    if (tileSet.LibraryFailed || m_resourcesReleased)
+        return;
+    m_faceTimer.start(settings.TileLoadPause);
 }
 
 void TForm1::releaseResources()
@@ -451,12 +429,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: { // the second press of a quick pair
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            FormMouseDown(mouse->button(), mouse->position().toPoint());
+            session.FormMouseDown(mouse->button(), mouse->position().toPoint());
             return true;
         }
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            FormMouseUp(mouse->button(), mouse->position().toPoint());
+            session.FormMouseUp(mouse->button(), mouse->position().toPoint());
             return true;
         }
         default:
@@ -478,14 +456,16 @@ void TForm1::FormShow()
     ui->ViewBtn1->hide();
     ui->ViewBtn2->hide();
     UpdateGeometry();
-    if (!flags.StartupPending) {
+    if (!session.flags.StartupPending) {
         for (QWidget *hidden :
              {static_cast<QWidget *>(ui->Memo2), static_cast<QWidget *>(ui->Panel2),
               static_cast<QWidget *>(ui->Label1), static_cast<QWidget *>(ui->Panel1)})
             hidden->hide();
-        game.board.Repaint.RepaintWindow = true;
-        game.board.Repaint.RepaintTable = true;
+        session.game.board.Repaint.RepaintWindow = true;
+        session.game.board.Repaint.RepaintTable = true;
         FormPaint();
+    } else {
+        RefreshSidePicture();
     }
     arrowCursor();
 }
@@ -493,8 +473,8 @@ void TForm1::FormShow()
 void TForm1::FormResize()
 {
     UpdateGeometry();
-    if (!flags.StartupPending)
-        flags.ResizePending = true;
+    if (!session.flags.StartupPending)
+        session.flags.ResizePending = true;
 }
 
 void TForm1::FormActivate()
@@ -503,33 +483,24 @@ void TForm1::FormActivate()
         if (m_refusedScreen)
             return; // the message box itself hands the activation back
         m_refusedScreen = true;
-        showMessage(this, {QStringLiteral(" ZozOdud Ovedo Vavazuv"),
-                           QStringLiteral("This program requires a screen resolution of \nat "
-                                          "least 800 x 600, or 1024 x 768 pixels."),
-                           QMessageBox::NoIcon, QMessageBox::Ok});
+        jadeleaf::showMessage(this,
+                              {QStringLiteral(" ZozOdud Ovedo Vavazuv"),
+                               QStringLiteral("This program requires a screen resolution of \nat "
+                                              "least 800 x 600, or 1024 x 768 pixels."),
+                               QMessageBox::NoIcon, QMessageBox::Ok});
         close();
         return;
     }
 
     ui->Memo2->hide();
     restoreView(false);
-    if (!flags.StartupPending)
+    if (!session.flags.StartupPending)
         ui->StatusBar1->setFocus();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    bool closing = true;
-    if (game.GameRunning) {
-        closing =
-            confirm(this, QStringLiteral(" Closing Event"), QStringLiteral("Quit game and exit?"));
-        if (closing) {
-            game.GameRunning = false;
-            flags.DealPresent = false;
-            game.GameInterrupted = true;
-            StopGame();
-        }
-    }
+    const bool closing = session.confirmClose();
     SaveWindowPlacement();
     if (!closing) {
         event->ignore();
@@ -542,76 +513,287 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::GameExit1Click()
 {
-    if (game.AutoPlayActive) {
-        showMessage(this, {QStringLiteral("Jadeleaf AutoPlay"),
-                           QStringLiteral("Clear deck first, by a mouse click. Thanks."),
-                           QMessageBox::Critical, QMessageBox::Ok});
+    if (!session.confirmExit())
         return;
-    }
-    if (game.GameRunning) {
-        if (!confirm(this, QStringLiteral(" Closing Event"), QStringLiteral("Quit game and exit?")))
-            return;
-        game.GameRunning = false;
-        flags.DealPresent = false;
-        StopGame();
-    }
     SaveWindowPlacement();
-    Timer1.stop();
-    // The stopped game's end processing runs after this; it finds nothing left to draw with.
+    session.Timer1.stop();
     releaseResources();
     close();
+    // The stopped game's end processing: it finds nothing left to draw with.
+    session.finishStoppedGame();
+}
+
+void TForm1::GamePref1Click()
+{
+    if (session.flags.StartupPending || !m_windows)
+        return;
+    ::arrowCursor();
+    TPrefDlg1 &dialog = *m_windows->PrefDlg1;
+    dialog.move(clientOrigin() + QPoint(30, 29));
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void TForm1::TileModeClick()
+{
+    session.flags.ViewMode = TileSetView;
+    session.game.board.Repaint.RepaintTable = true;
+    RefreshSidePicture();
+    FormPaint();
+}
+
+void TForm1::DimensionModeClick()
+{
+    session.flags.ViewMode = DimensionsView;
+    ui->Memo2->hide();
+    session.game.board.Repaint.RepaintTable = true;
+    FormPaint();
+}
+
+void TForm1::ViewBtn1Click()
+{
+    SessionFlags &flags = session.flags;
+    RepaintFlags &repaint = session.game.board.Repaint;
+    if (flags.StartupPending)
+        return;
+    if (flags.ViewMode != TileSetView) {
+        showMessagePanels(false);
+        flags.ViewMode = TileSetView;
+        repaint.RepaintTable = true;
+        repaint.CopyDeck = false;
+    } else {
+        flags.ViewMode = TableView;
+        repaint.RepaintTable = true;
+        if (!session.game.AutoPlayActive)
+            ui->ViewBtn2->show();
+        showMessagePanels(true);
+        repaint.CopyDeck = true;
+    }
+    RefreshSidePicture();
+    FormPaint();
+    ui->ViewBtn1->setToolTip({});
+    ui->ViewBtn1->setStatusTip({});
+    ui->StatusBar1->setFocus();
+}
+
+void TForm1::ViewBtn2Click()
+{
+    if (!session.game.AutoPlayActive) {
+        if (ui->Memo2->isVisible()) {
+            ui->Memo2->hide();
+        } else if (settings.ScreenClass == 2 &&
+                   TableWidth + geometry.SideWindowWidth <= frameGeometry().width()) {
+            ui->Memo2->show();
+        } else {
+            jadeleaf::showMessage(
+                this, {QStringLiteral(" Jadeleaf Runtime Support "),
+                       QStringLiteral("Not enough room in side window for string display."),
+                       QMessageBox::NoIcon, QMessageBox::Ok});
+        }
+    }
+    ui->ViewBtn2->setToolTip({});
+    ui->ViewBtn2->setStatusTip({});
+    ui->StatusBar1->setFocus();
+}
+
+void TForm1::HelpAbout1Click()
+{
+    if (!m_windows)
+        return;
+    m_windows->AboutBox->hide();
+    placeAndRun(*m_windows->AboutBox, {30, 29});
+}
+
+void TForm1::QuickInfo1Click()
+{
+    if (!m_windows)
+        return;
+    const bool lower = settings.ScreenClass == 2 && height() > 614;
+    placeAndRun(*m_windows->InfoForm, {36, lower ? 27 : 8});
+    restoreView(true);
+}
+
+void TForm1::ShowDate1Click()
+{
+    if (!m_windows)
+        return;
+    placeAndRun(*m_windows->CalendarForm, {30, 29});
+    restoreView(true);
+}
+
+// The window's own modal dialogs run their own event loop until closed; a game waits meanwhile.
+void TForm1::placeAndRun(QDialog &dialog, QPoint offset)
+{
+    dialog.move(clientOrigin() + offset);
+    runModal(dialog);
+}
+
+// Puts the table view back after the window or a small window of its own was in front.
+void TForm1::restoreView(bool afterSmallWindow)
+{
+    ::arrowCursor();
+    if (session.flags.StartupPending)
+        return;
+    if (!session.game.GameRunning) {
+        showMessagePanels(false);
+        if (afterSmallWindow)
+            ui->Memo2->hide();
+    } else if (session.flags.ViewMode == TableView) {
+        session.game.board.Repaint.CopyDeck = true;
+        showMessagePanels(true);
+        if (!session.game.AutoPlayActive)
+            ui->ViewBtn2->show();
+    }
+    session.game.board.Repaint.RepaintTable = true;
+    RefreshSidePicture();
+    FormPaint();
+}
+
+void TForm1::RefreshSidePicture() {}
+
+void TForm1::Timer3Timer()
+{
+    Timer3.stop();
 }
 
 void TForm1::reportFault(std::string_view caption, std::string_view text, FaultIcon icon)
 {
-    showMessage(this, {fromView(caption), fromView(text),
-                       icon == FaultIcon::Stop ? QMessageBox::Critical : QMessageBox::Information,
-                       QMessageBox::Ok});
+    showMessage(fromView(caption), fromView(text),
+                icon == FaultIcon::Stop ? MessageIcon::Stop : MessageIcon::Information);
 }
 
-void TForm1::setStatusText(int panel, std::string_view text)
+void TForm1::setStatusText(int panel, const QString &text)
 {
-    statusPanel(panel)->setText(fromView(text));
+    statusPanel(panel)->setText(text);
 }
 
-void TForm1::setMessageLine(std::string_view text)
+void TForm1::setMessageLine(const QString &text)
 {
-    ui->Label1->setText(fromView(text));
+    ui->Label1->setText(text);
 }
 
-void TForm1::setScoreText(std::string_view text)
+QString TForm1::messageLine() const
 {
-    ui->StaticText2->setText(fromView(text));
+    return ui->Label1->text();
 }
 
-void TForm1::armMessageTimer(int milliseconds)
+void TForm1::setScoreText(const QString &text)
 {
-    Timer2.setInterval(milliseconds);
-    Timer2.start();
+    ui->StaticText2->setText(text);
 }
 
-void TForm1::stopMessageTimer()
+void TForm1::showMessagePanels(bool shown)
 {
-    Timer2.stop();
+    ui->Panel1->setVisible(shown);
+    ui->Label1->setVisible(shown);
+    ui->Panel2->setVisible(shown);
 }
 
-bool TForm1::messageTimerActive() const
+void TForm1::showInformationButton(bool shown)
 {
-    return Timer2.isActive();
+    ui->ViewBtn1->setVisible(shown);
 }
 
-void TForm1::listingChanged()
+void TForm1::showSupportButton(bool shown)
+{
+    ui->ViewBtn2->setVisible(shown);
+}
+
+void TForm1::hideSideText()
+{
+    ui->Memo2->hide();
+}
+
+void TForm1::enableCommand(Command command, bool enabled)
+{
+    switch (command) {
+    case Command::NewGame:
+        ui->NewGame1->setEnabled(enabled);
+        break;
+    case Command::FinishGame:
+        ui->FinishGame1->setEnabled(enabled);
+        break;
+    case Command::ReplayGame:
+        ui->ReplayGame1->setEnabled(enabled);
+        break;
+    case Command::AutoPlay:
+        ui->AutoPlay1->setEnabled(enabled);
+        break;
+    case Command::SetOfTiles:
+        ui->TileMode->setEnabled(enabled);
+        ui->ViewBtn1->setEnabled(enabled);
+        break;
+    case Command::Dimensions:
+        ui->DimensionMode->setEnabled(enabled);
+        break;
+    }
+}
+
+void TForm1::enableMenus()
+{
+    for (QMenu *menu : {ui->Game1, ui->View1, ui->Help1})
+        menu->menuAction()->setEnabled(true);
+}
+
+void TForm1::listingChanged(const std::vector<std::string> &listing)
 {
     QStringList lines;
-    for (const std::string &line : game.listing)
+    for (const std::string &line : listing)
         lines.append(QString::fromStdString(line));
     ui->Memo2->setPlainText(lines.join('\n'));
 }
 
-void TForm1::pause(int milliseconds)
+void TForm1::hourglassCursor()
 {
-    // The window keeps painting; clicks wait for the game loop's next pass.
-    QEventLoop wait;
-    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    ::hourglassCursor();
+}
+
+void TForm1::arrowCursor()
+{
+    ::arrowCursor();
+}
+
+bool TForm1::confirm(const QString &title, const QString &text)
+{
+    return jadeleaf::confirm(this, title, text);
+}
+
+void TForm1::showMessage(const QString &title, const QString &text, MessageIcon icon)
+{
+    static constexpr QMessageBox::Icon Icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                                  QMessageBox::Warning, QMessageBox::Critical};
+    jadeleaf::showMessage(this, {title, text, Icons[int(icon)], QMessageBox::Ok});
+}
+
+void TForm1::showEndDialog()
+{
+    ui->Label1->clear();
+    ui->Panel1->hide();
+    if (m_windows && !m_resourcesReleased) {
+        TEndDlg1 &dialog = *m_windows->EndDlg1;
+        dialog.move(clientOrigin() +
+                    QPoint(TableWidth / 2 - TEndDlg1::OuterWidth / 2, PanelTop - 20));
+        runModal(dialog);
+    }
+    ui->Panel1->show();
+}
+
+void TForm1::showResults(int percent, int tipIndex)
+{
+    if (m_resourcesReleased || !m_windows)
+        return; // the program is ending
+    TResDlg1 &dialog = *m_windows->ResDlg1;
+    dialog.present(percent, settings.values.ShowMessages, tipIndex);
+    placeAndRun(dialog, {30, 28});
+}
+
+bool TForm1::modalOpen() const
+{
+    return openModals() > 0;
+}
+
+bool TForm1::tilesReady() const
+{
+    return !tileSet.LibraryFailed;
 }

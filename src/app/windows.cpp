@@ -2,11 +2,11 @@
 
 #include "app/taboutbox.h"
 #include "app/tcalendarform.h"
+#include "app/tenddlg1.h"
 #include "app/tform1.h"
 #include "app/tinfoform.h"
 #include "app/tprefdlg1.h"
-#include "play/tenddlg1.h"
-#include "play/tresdlg1.h"
+#include "app/tresdlg1.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -1,17 +1,13 @@
 // Selecting and removing tiles with the mouse.
 
-#include "app/cursor.h"
-#include "app/tform1.h"
-#include "ui_tform1.h"
+#include "gamesession.h"
 
-#include <QGuiApplication>
+#include <QRect>
 
-using namespace jadeleaf;
-
-namespace {} // namespace
+namespace jadeleaf {
 
 // The top-most uncovered tile under the point; where two overlap, the higher number wins.
-int TForm1::HitTest(QPoint point) const
+int GameSession::HitTest(QPoint point) const
 {
     for (int t = TileCount; t >= 1; --t) {
         if (!game.board.IsVisible(t))
@@ -24,56 +20,57 @@ int TForm1::HitTest(QPoint point) const
     return 0;
 }
 
-void TForm1::select(Selection &selection, int tile)
+void GameSession::select(Selection &selection, int tile)
 {
     const TileRecord &r = game.board.tile(tile);
     selection = {true, tile, r.Face, r.Layer};
     game.board.setDrawState(tile, DrawSelected);
     game.board.setDrawable(tile);
     game.board.MarkLayersForRepaint(r.Layer);
-    FormPaint();
+    m_view.formPaint();
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton button, QPoint point)
+void GameSession::FormMouseDown(Qt::MouseButton button, QPoint point)
 {
     flags.MousePressed = true;
     if (game.AutoPlayActive) {
+        // Automatic play ends at its next pass; a finished one clears its table.
         game.GameInterrupted = true;
-        Timer2.stop();
-        Timer2.setInterval(3000);
-        Timer2.start();
+        restartMessageTimer(3000);
+        checkClearingClick();
         return;
     }
     if (flags.ViewMode != TableView) {
         flags.ViewMode = TableView;
         game.board.Repaint.RepaintTable = true;
         if (game.GameRunning) {
-            ui->ViewBtn2->show();
-            showMessagePanels(true);
+            m_view.showSupportButton(true);
+            m_view.showMessagePanels(true);
             game.board.Repaint.CopyDeck = true;
         }
-        FormPaint();
+        m_view.refreshSidePicture();
+        m_view.formPaint();
         return;
     }
-    if (Timer2.isActive()) {
-        Timer2.setInterval(20); // a pending message gives way to the prompt almost at once
-        Timer2.start();
-    }
+    if (Timer2.isActive())
+        restartMessageTimer(20); // a pending message gives way to the prompt almost at once
     if (game.GameRunning) {
-        showMessagePanels(true);
+        m_view.showMessagePanels(true);
         game.board.Repaint.CopyDeck = true;
         flags.AutoPlayEnabled = false; // once the player has touched the table
     }
-    FormPaint();
+    m_view.refreshSidePicture();
+    m_view.formPaint();
     if (!game.GameRunning || button != Qt::LeftButton)
         return;
 
     const bool info = game.options.InfoDisplay;
-    const auto notFree = [&] {
-        if (info) {
-            setMessage(QStringLiteral("The selected tile is not free. Try another."));
+    const auto say = [&](const char *text, bool arm) {
+        if (!info)
+            return;
+        setMessage(QString::fromLatin1(text));
+        if (arm)
             Timer2.start();
-        }
     };
     Selection &first = game.FirstSelection;
     if (!first.made) {
@@ -81,12 +78,9 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint point)
         if (t == 0)
             return;
         if (!game.board.IsFree(t))
-            return notFree();
+            return say("The selected tile is not free. Try another.", true);
         select(first, t);
-        if (info)
-            setMessage(
-                QStringLiteral("First selection made. Now, find a free match to that tile."));
-        return;
+        return say("First selection made. Now, find a free match to that tile.", false);
     }
     if (game.SecondSelection.made)
         return; // the release removes the pair
@@ -95,7 +89,7 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint point)
     if (t == 0)
         return;
     if (!game.board.IsFree(t))
-        return notFree();
+        return say("The selected tile is not free. Try another.", true);
     const auto release = [&] {
         game.board.setDrawState(first.tile, DrawNormal);
         game.board.setDrawable(first.tile);
@@ -103,38 +97,30 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint point)
     };
     if (t == first.tile) {
         release();
-        FormPaint();
+        m_view.formPaint();
         first = {};
-        if (info) {
-            setMessage(
-                QStringLiteral("First selection discarded by selecting the same tile again."));
-            Timer2.start();
-        }
+        say("First selection discarded by selecting the same tile again.", true);
     } else if (game.board.TilesMatch(first.tile, t)) {
         select(game.SecondSelection, t);
-        if (info) {
-            setMessage(QStringLiteral("Second selection made and tiles are a perfect match."));
-            Timer2.start();
-        }
+        say("Second selection made and tiles are a perfect match.", true);
     } else if (info) {
-        setMessage(QStringLiteral("Second selection made, but tiles do not match."));
-        Timer2.start();
+        say("Second selection made, but tiles do not match.", true);
         release();
         first = {};
-        FormPaint();
+        m_view.formPaint();
     }
 }
 
-void TForm1::FormMouseUp(Qt::MouseButton button, QPoint point)
+void GameSession::FormMouseUp(Qt::MouseButton button, QPoint point)
 {
     if (game.AutoPlayActive || !game.GameRunning)
-        return arrowCursor();
+        return m_view.arrowCursor();
     Selection &first = game.FirstSelection;
     Selection &second = game.SecondSelection;
     if (!first.made && button == Qt::RightButton) {
         const int t = HitTest(point);
         if (t == 0)
-            return arrowCursor();
+            return m_view.arrowCursor();
         if (game.options.InfoDisplay) {
             const TileRecord &r = game.board.tile(t);
             setMessage(QString::asprintf(
@@ -147,14 +133,16 @@ void TForm1::FormMouseUp(Qt::MouseButton button, QPoint point)
     }
     if (first.made && second.made && (button == Qt::LeftButton || button == Qt::RightButton)) {
         game.board.RemovePair(first.tile, second.tile);
-        statusPanel(0)->setText(
-            QString::asprintf(" Number of tiles still present: %d", game.board.TilesPresent));
-        ui->StaticText2->setText(QString::asprintf(" %3d", game.board.Score));
+        m_view.setStatusText(
+            0, QString::asprintf(" Number of tiles still present: %d", game.board.TilesPresent));
+        m_view.setScoreText(QString::asprintf(" %3d", game.board.Score));
         game.analysis.SureBetSearched = 0;
         game.analysis.CheckPasses = 0;
         first.made = false;
         second.made = false;
-        FormPaint();
+        m_view.formPaint();
     }
-    arrowCursor();
+    m_view.arrowCursor();
 }
+
+} // namespace jadeleaf

@@ -1,12 +1,6 @@
 #include "results.h"
 
 #include "game/deal.h"
-#include "play/tresdlg1.h"
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace jadeleaf {
 
@@ -192,17 +186,6 @@ int chooseTipIndex(Random &random, int &previous, std::uint32_t seconds)
         index = random.Draw() % 10;
     previous = index;
     return index;
-}
-
-void presentResults(TResDlg1 &dialog, int percent, bool showMessages, int tipIndex)
-{
-    dialog.checkBox1()->setChecked(showMessages);
-    dialog.label1()->setText(QString::asprintf("%3d Percent", percent));
-    dialog.label2()->setText(QString::fromLatin1(Headline(percent)));
-    dialog.memo1()->setPlainText(
-        showMessages ? QString::fromLatin1(TipTable[10 * ResultBand(percent) + tipIndex])
-                     : QStringLiteral("Information: Checkbox enables / disables message display."));
-    dialog.button1()->setFocus();
 }
 
 } // namespace jadeleaf

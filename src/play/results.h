@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 
-class TResDlg1;
-
 namespace jadeleaf {
 
 class Random;
@@ -19,8 +17,5 @@ const char *Headline(int percent);
 // A tip index 0..9 other than the one shown last time, from the generator seeded with the
 // time; `previous` becomes the new index.
 int chooseTipIndex(Random &random, int &previous, std::uint32_t seconds);
-
-// Fills the results dialog: the percentage, its headline, and the tip or the information text.
-void presentResults(TResDlg1 &dialog, int percent, bool showMessages, int tipIndex);
 
 } // namespace jadeleaf

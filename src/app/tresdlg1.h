@@ -25,8 +25,9 @@ public:
     QCheckBox *checkBox1() const;
     QPushButton *button1() const;
 
-    // The tip index 0..9 shown last time, or 10 before the first results of the run.
-    int PreviousTipIndex;
+    // The percentage, its headline, and the tip of the row chosen or, with the tips switched
+    // off, what the check box does.
+    void present(int percent, bool showMessages, int tipIndex);
 
 private:
     Ui::TResDlg1 *ui;

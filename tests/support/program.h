@@ -10,14 +10,16 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-// The program started for a test: its windows, a test tile library, a chosen deal, message
-// boxes answered by `answer`, and dialogs closed at once and remembered.
-struct Session
+// The program started for a test: its windows, a test tile library, a chosen deal, a start
+// folder of its own for the listings, message boxes answered by `answer`, and dialogs closed at
+// once and remembered.
+struct Program
 {
-    explicit Session(std::uint32_t seed = 1, const QByteArray &storedSettings = {})
+    explicit Program(std::uint32_t seed = 1, const QByteArray &storedSettings = {})
     {
         if (!storedSettings.isEmpty())
             config.write("[General]\n" + storedSettings);
@@ -36,10 +38,11 @@ struct Session
         windows = std::make_unique<Windows>();
         form().libraryDirectory = QStringLiteral(FAKE_LIBRARIES "/good");
         form().settings.TileLoadPause = 0;
-        form().clock = [this] { return qint64(seed_); };
+        form().session.now = [this] { return QDateTime::fromSecsSinceEpoch(seed_); };
         seed_ = seed;
+        setStartDirectory(startFolder.path());
     }
-    ~Session()
+    ~Program()
     {
         windows.reset();
         jadeleaf::setMessageHandler({});
@@ -48,7 +51,8 @@ struct Session
 
     TForm1 &form() { return *windows->Form1; }
     const Ui::TForm1 &ui() { return form().form(); }
-    jadeleaf::Game &game() { return form().game; }
+    jadeleaf::GameSession &session() { return form().session; }
+    jadeleaf::Game &game() { return form().session.game; }
     void setSeed(std::uint32_t seed) { seed_ = seed; }
 
     // Up to the moment the first game would start by itself.
@@ -56,7 +60,7 @@ struct Session
     {
         form().show();
         if (!runEventLoopUntil(
-                [this] { return form().Timer2.isActive() || form().tileSet.LibraryFailed; }))
+                [this] { return session().Timer2.isActive() || form().tileSet.LibraryFailed; }))
             return false;
         return !form().tileSet.LibraryFailed;
     }
@@ -71,8 +75,8 @@ struct Session
     // Lets the first game start as the timer would, without waiting for it.
     void leaveStartUp()
     {
-        form().Timer2.stop();
-        form().flags.StartupPending = false;
+        session().Timer2.stop();
+        session().flags.StartupPending = false;
         for (QMenu *menu : {ui().Game1, ui().View1, ui().Help1})
             menu->menuAction()->setEnabled(true);
     }
@@ -94,10 +98,25 @@ struct Session
     // A game in its loop, which has made its first pass: its commands are enabled.
     bool running()
     {
-        return game().GameRunning && form().gameLoopDepth() > 0 && ui().FinishGame1->isEnabled();
+        return game().GameRunning && session().gameLoopDepth() > 0 && ui().FinishGame1->isEnabled();
+    }
+    // Runs the program until no game is on any more: no game loop, no table waiting for the
+    // clearing click.
+    bool untilOver(int milliseconds = 60000)
+    {
+        return runEventLoopUntil(
+            [this] { return session().gameLoopDepth() == 0 && !session().waitingForClick(); },
+            milliseconds);
+    }
+    // Where the listings go.
+    void setStartDirectory(const QString &path)
+    {
+        form().settings.StartDirectory = path;
+        form().applySettings();
     }
 
     ConfigDir config;
+    QTemporaryDir startFolder;
     std::unique_ptr<Windows> windows;
     QStringList messages;
     QStringList dialogs;
