@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(stored.value("Form Width").toInt(), screen.width() - 1);
         QCOMPARE(stored.value("Form Height").toInt(), screen.height() - (large ? 29 : 1));
 
-        windows.show();
+        windows.showAtStartUp();
         if (screen.width() < 800) {
             QTRY_COMPARE(messages.size(), 1);
             QCOMPARE(messages[0].title, QString(" ZozOdud Ovedo Vavazuv"));

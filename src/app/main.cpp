@@ -8,7 +8,7 @@ int main(int argc, char **argv)
     JadeleafApplication app(argc, argv);
     try {
         Windows windows;
-        windows.show();
+        windows.showAtStartUp();
         app.exec();
     } catch (const std::exception &error) {
         JadeleafApplication::reportError(QString::fromLocal8Bit(error.what()));

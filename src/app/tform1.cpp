@@ -9,7 +9,6 @@
 #include "app/tinfoform.h"
 #include "app/tprefdlg1.h"
 #include "app/tresdlg1.h"
-#include "app/windows.h"
 #include "display/look.h"
 #include "ui_tform1.h"
 
@@ -525,10 +524,10 @@ void TForm1::GameExit1Click()
 
 void TForm1::GamePref1Click()
 {
-    if (session.flags.StartupPending || !m_windows)
+    if (session.flags.StartupPending || !m_windows.PrefDlg1)
         return;
     ::arrowCursor();
-    TPrefDlg1 &dialog = *m_windows->PrefDlg1;
+    TPrefDlg1 &dialog = *m_windows.PrefDlg1;
     dialog.move(clientOrigin() + QPoint(30, 29));
     dialog.show();
     dialog.raise();
@@ -599,26 +598,26 @@ void TForm1::ViewBtn2Click()
 
 void TForm1::HelpAbout1Click()
 {
-    if (!m_windows)
+    if (!m_windows.AboutBox)
         return;
-    m_windows->AboutBox->hide();
-    placeAndRun(*m_windows->AboutBox, {30, 29});
+    m_windows.AboutBox->hide();
+    placeAndRun(*m_windows.AboutBox, {30, 29});
 }
 
 void TForm1::QuickInfo1Click()
 {
-    if (!m_windows)
+    if (!m_windows.InfoForm)
         return;
     const bool lower = settings.ScreenClass == 2 && height() > 614;
-    placeAndRun(*m_windows->InfoForm, {36, lower ? 27 : 8});
+    placeAndRun(*m_windows.InfoForm, {36, lower ? 27 : 8});
     restoreView(true);
 }
 
 void TForm1::ShowDate1Click()
 {
-    if (!m_windows)
+    if (!m_windows.CalendarForm)
         return;
-    placeAndRun(*m_windows->CalendarForm, {30, 29});
+    placeAndRun(*m_windows.CalendarForm, {30, 29});
     restoreView(true);
 }
 
@@ -770,8 +769,8 @@ void TForm1::showEndDialog()
 {
     ui->Label1->clear();
     ui->Panel1->hide();
-    if (m_windows && !m_resourcesReleased) {
-        TEndDlg1 &dialog = *m_windows->EndDlg1;
+    if (m_windows.EndDlg1 && !m_resourcesReleased) {
+        TEndDlg1 &dialog = *m_windows.EndDlg1;
         dialog.move(clientOrigin() +
                     QPoint(TableWidth / 2 - TEndDlg1::OuterWidth / 2, PanelTop - 20));
         runModal(dialog);
@@ -781,9 +780,9 @@ void TForm1::showEndDialog()
 
 void TForm1::showResults(int percent, int tipIndex)
 {
-    if (m_resourcesReleased || !m_windows)
+    if (m_resourcesReleased || !m_windows.ResDlg1)
         return; // the program is ending
-    TResDlg1 &dialog = *m_windows->ResDlg1;
+    TResDlg1 &dialog = *m_windows.ResDlg1;
     dialog.present(percent, settings.values.ShowMessages, tipIndex);
     placeAndRun(dialog, {30, 28});
 }

@@ -13,11 +13,27 @@
 
 class QDialog;
 class QLabel;
-struct Windows;
+class TAboutBox;
+class TCalendarForm;
+class TEndDlg1;
+class TInfoForm;
+class TPrefDlg1;
+class TResDlg1;
 
 namespace Ui {
 class TForm1;
 }
+
+// The windows the main window opens; all are created after it.
+struct DialogWindows
+{
+    TAboutBox *AboutBox = nullptr;
+    TInfoForm *InfoForm = nullptr;
+    TResDlg1 *ResDlg1 = nullptr;
+    TCalendarForm *CalendarForm = nullptr;
+    TEndDlg1 *EndDlg1 = nullptr;
+    TPrefDlg1 *PrefDlg1 = nullptr;
+};
 
 // The main window: the table, its menus and status bar. It shows the game session, forwards
 // the player's input and commands to it, and keeps the settings, the placement and the tiles.
@@ -41,8 +57,7 @@ public:
     QString libraryDirectory;
     QTimer Timer3;
 
-    // The other windows are created after the main window.
-    void attachWindows(Windows *windows) { m_windows = windows; }
+    void attachWindows(const DialogWindows &windows) { m_windows = windows; }
     // The settings changed: the game follows them from now on.
     void applySettings();
 
@@ -117,7 +132,7 @@ private:
 
     Ui::TForm1 *ui;
     std::array<QLabel *, 3> m_panels{};
-    Windows *m_windows = nullptr;
+    DialogWindows m_windows;
     // The tile images load one face per timer event, with the chosen pause in between.
     QTimer m_faceTimer;
     int m_nextFace = 0;

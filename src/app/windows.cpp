@@ -18,7 +18,7 @@ Windows::Windows()
       CalendarForm(new TCalendarForm(Form1.get())), EndDlg1(new TEndDlg1(Form1.get())),
       PrefDlg1(std::make_unique<TPrefDlg1>())
 {
-    Form1->attachWindows(this);
+    Form1->attachWindows({AboutBox, InfoForm, ResDlg1, CalendarForm, EndDlg1, PrefDlg1.get()});
     TForm1 *form = Form1.get();
     QObject::connect(ResDlg1->checkBox1(), &QCheckBox::clicked, form, [form](bool checked) {
         form->settings.values.ShowMessages = checked;
@@ -28,7 +28,7 @@ Windows::Windows()
 
 Windows::~Windows() = default;
 
-void Windows::show()
+void Windows::showAtStartUp()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect centred = PrefDlg1->frameGeometry();

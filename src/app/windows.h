@@ -19,7 +19,7 @@ struct Windows
     Windows &operator=(const Windows &) = delete;
 
     // The preferences window opens first; the main window then comes in front of it.
-    void show();
+    void showAtStartUp();
 
     std::unique_ptr<TForm1> Form1;
     // Owned by the main window, which keeps them in front of it.
