@@ -38,9 +38,10 @@ GameSession::GameSession(SessionView &view, GameNumberStore &gameNumbers, QObjec
     Timer2.setInterval(MessageTimeout);
     Timer2.setSingleShot(true);
     m_passTimer.setSingleShot(true);
+    m_passTimer.setTimerType(Qt::PreciseTimer); // the rhythm of automatic play is in milliseconds
     connect(&Timer1, &QTimer::timeout, this, &GameSession::Timer1Timer);
     connect(&Timer2, &QTimer::timeout, this, &GameSession::Timer2Timer);
-    connect(&m_passTimer, &QTimer::timeout, this, &GameSession::onPassTimer);
+    connect(&m_passTimer, &QTimer::timeout, this, &GameSession::tick);
 }
 
 GameSession::~GameSession() = default;
@@ -299,7 +300,7 @@ bool GameSession::loopGoesOn() const
     return game.GameRunning && game.GameLive && game.board.TilesPresent > 0;
 }
 
-void GameSession::onPassTimer()
+void GameSession::tick()
 {
     if (m_loop == Loop::None)
         return;

@@ -92,8 +92,9 @@ public:
     // Copies the enable flags to the menu items and buttons.
     void refreshMenus();
 
-    // One pass of the game loop, as its timer runs it.
-    void pass();
+    // What the game loop's timer does when it fires: the next pass, or the end of an automatic
+    // step's pause. Waits while a modal box or dialog is open.
+    void tick();
     // Game loops running now: one at most, as a start command replaces the running game.
     int gameLoopDepth() const { return m_loop != Loop::None ? 1 : 0; }
     // An automatic game is over and its table waits for the clearing click.
@@ -126,7 +127,7 @@ private:
     void playAutomatically();
     void RunGame(Loop loop);
     void schedulePass(int milliseconds);
-    void onPassTimer();
+    void pass();
     void endStepPause();
     bool loopGoesOn() const;
     void leaveLoop();
