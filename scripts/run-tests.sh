@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: all suites in the optimised build,
-# then the engine suites again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# then all of them again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,5 +11,5 @@ cmake --build --preset default
 ctest --preset default
 
 cmake --preset asan
-cmake --build --preset asan --target engine-checks
+cmake --build --preset asan
 ctest --preset asan

@@ -147,7 +147,8 @@ private slots:
     void garbageStartsWithDefaults()
     {
         ConfigDir config;
-        config.write(QByteArray("\x00\x01\xff[[[=\n\x89PNG\r\n\x1a\n====\n[General\nForm Top", 40));
+        static const char garbage[] = "\x00\x01\xff[[[=\n\x89PNG\r\n\x1a\n====\n[General\nForm Top";
+        config.write(QByteArray(garbage, sizeof garbage - 1));
         Reported reported;
         Settings settings;
         settings.setFailureReport(reported.report());
