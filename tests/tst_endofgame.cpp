@@ -270,6 +270,34 @@ private slots:
             QVERIFY(tip && *tip);
     }
 
+    // Leaving the program during a game: Exit ends the game as a finished one (its listing and
+    // the next game number are stored, its results are not shown any more); the close box
+    // abandons it.
+    void leavingDuringAGame_data()
+    {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("Game | Exit") << true;
+        QTest::newRow("the close box") << false;
+    }
+    void leavingDuringAGame()
+    {
+        QFETCH(bool, byExit);
+        open(1);
+        program->session().NewGame1Click();
+        QVERIFY(runEventLoopUntil(
+            [&] { return program->running() && program->game().analysis.MoveFound; }));
+        if (byExit)
+            program->ui().GameExit1->trigger();
+        else
+            program->form().close();
+        QVERIFY(!program->form().isVisible());
+        QCOMPARE(program->messages, QStringList{" Closing Event|Quit game and exit?"});
+        QCOMPARE(program->session().gameLoopDepth(), 0);
+        QCOMPARE(lines(listing(1)).value(3), byExit ? "Game number:  1  Range: 1...19" : "");
+        QCOMPARE(program->form().settings.values.GameNumber, byExit ? 2 : 1);
+        QVERIFY(program->dialogs.isEmpty());
+    }
+
     // With "Show Messages" off the dialog explains its check box; a click stores the choice.
     void showMessagesOff()
     {

@@ -398,6 +398,53 @@ private slots:
         QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
     }
 
+    // A page opened between two passes: the game goes on behind it, and a press on a tile
+    // brings the table back without selecting it. During automatic play no page can be opened.
+    void aPageBetweenTwoPasses()
+    {
+        Program program;
+        program.game().options.AutoPlayPause = 5;
+        QVERIFY(program.readyToPlay());
+        Game &game = program.game();
+        SessionFlags &flags = program.session().flags;
+        int passesBefore = 0;
+        Script script;
+        script
+            .when([&] { return program.running() && game.analysis.MoveFound; },
+                  [&] {
+                      program.ui().TileMode->trigger();
+                      QCOMPARE(flags.ViewMode, int(TileSetView));
+                      game.analysis.CheckPasses = 0; // let the move check run again
+                      passesBefore = game.analysis.CheckPasses;
+                  })
+            .when([&] { return game.analysis.CheckPasses > passesBefore; },
+                  [&] {
+                      program.click(12);
+                      QCOMPARE(flags.ViewMode, int(TableView));
+                      QVERIFY(!game.FirstSelection.made);
+                      QVERIFY(program.ui().Panel1->isVisible());
+                      program.ui().AutoPlay1->trigger(); // the untouched deal, played on
+                  })
+            .when([&] { return game.board.Score >= 2; },
+                  [&] {
+                      QVERIFY(!program.ui().TileMode->isEnabled());
+                      QVERIFY(!program.ui().DimensionMode->isEnabled());
+                      QVERIFY(program.ui().ViewBtn1->isHidden());
+                      program.click(QPoint(5, 300));
+                  })
+            .when([&] { return program.session().waitingForClick(); },
+                  [&] { program.click(QPoint(5, 300)); })
+            .onStuck([&] {
+                game.GameRunning = false;
+                flags.MousePressed = true;
+            });
+        script.start();
+        program.session().NewGame1Click();
+        QVERIFY(program.untilOver());
+        QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
+        QCOMPARE(program.status(0), " Ready to start a new game.");
+    }
+
     void automaticPlayStopsAtAPressAndRefusesExit()
     {
         Program program;

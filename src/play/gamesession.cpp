@@ -528,6 +528,7 @@ bool GameSession::confirmClose()
     flags.DealPresent = false;
     game.GameInterrupted = true;
     StopGame();
+    abandonGame();
     return true;
 }
 
