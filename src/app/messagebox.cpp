@@ -40,6 +40,7 @@ QMessageBox::StandardButton showMessage(QWidget *owner, const MessageRequest &re
     if (handler())
         return handler()(request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, owner);
+    // The box's own event loop: the program's only nested ones are those of its modal windows.
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -59,7 +60,7 @@ int runModal(QDialog &dialog)
     const ModalScope open;
     if (dialogHandler())
         return dialogHandler()(dialog);
-    return dialog.exec();
+    return dialog.exec(); // the dialog's own event loop, until it is closed
 }
 
 void setDialogHandler(DialogHandler handler)

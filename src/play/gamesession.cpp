@@ -317,8 +317,6 @@ void GameSession::tick()
 
 void GameSession::pass()
 {
-    if (m_loop == Loop::None)
-        return;
     if (!loopGoesOn())
         return leaveLoop();
     if (flags.PrefsChanged) {
