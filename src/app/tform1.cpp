@@ -283,18 +283,58 @@ void TForm1::FormPaint()
                 canvas.fillRect(tablePart, TableColour);
                 repaint.RepaintTable = false;
             }
-            if (repaint.CopyDeck) {
+            // A page in front keeps the table behind it until the page is left.
+            if (repaint.CopyDeck && flags.ViewMode == TableView) {
                 canvas.drawImage(DeckOriginX, DeckOriginY, painter.DeckBitmap);
                 repaint.CopyDeck = false;
             }
         }
+        if (!flags.StartupPending && flags.ViewMode != TableView)
+            drawInformationPage(canvas);
         // A start-up picture that failed once is not tried again on every repaint.
         if (flags.StartupPending && tileSet.library.isLoaded() && !tileSet.LibraryFailed)
             painter.drawStartupScreen(canvas);
+        const QRect side = geometry.sideWindow();
+        if (flags.ViewMode != DimensionsView && !PictureTimerPending &&
+            settings.values.ShowPicture && PictureFileOk && !PictureShown &&
+            !PictureBitmap.image().isNull() && side.width() > 0 && side.height() > 0) {
+            canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+            canvas.drawImage(side, PictureBitmap.image());
+            PictureShown = true;
+        }
     }
     ui->Table->update();
     m_painting = false;
     painter.reportFaults();
+}
+
+void TForm1::drawInformationPage(QPainter &canvas)
+{
+    const int viewMode = session.flags.ViewMode;
+    showMessagePanels(false);
+    drawPage(canvas, PageTitle(viewMode), tileSet);
+    const bool gameRunning = session.game.GameRunning;
+    if (viewMode == TileSetView) {
+        ui->ViewBtn2->hide();
+        drawPage(canvas, SetOfTilesPage(24, 16, gameRunning ? &session.game.board : nullptr),
+                 tileSet);
+        return;
+    }
+    if (!gameRunning)
+        drawPage(canvas, DimensionsPage(24, 16, dimensions()), tileSet);
+    statusPanel(1)->clear();
+    statusPanel(2)->clear();
+}
+
+Dimensions TForm1::dimensions() const
+{
+    const QString status = isMinimized()                        ? QStringLiteral("minimized")
+                           : isMaximized()                      ? QStringLiteral("maximized")
+                           : windowState() == Qt::WindowNoState ? QStringLiteral("normal")
+                                                                : QStringLiteral("undefined");
+    return {settings.ScreenSize,      settings.ScreenClass,        geometry.client,
+            geometry.TableHeight,     geometry.SideWindowMaxWidth, geometry.SideWindowMaxHeight,
+            geometry.SideWindowWidth, geometry.SideWindowHeight,   status};
 }
 
 void TForm1::ApplicationIdle()
@@ -649,11 +689,56 @@ void TForm1::restoreView(bool afterSmallWindow)
     FormPaint();
 }
 
-void TForm1::RefreshSidePicture() {}
+// The side window's area: the picture's place and the gap around it.
+void TForm1::clearSideWindow()
+{
+    const QRect side = geometry.sideWindow();
+    const QRect area(side.topLeft(), side.size() + QSize(SideGap, SideGap));
+    if (area.width() > 0 && area.height() > 0) {
+        QPainter canvas(&ui->Table->canvas());
+        canvas.fillRect(area, TableColour);
+        ui->Table->update(area);
+    }
+}
+
+void TForm1::RefreshSidePicture()
+{
+    SettingsValues &v = settings.values;
+    const SessionFlags &flags = session.flags;
+    // New side-window sizes from the preferences reach the listing too, picture or not.
+    if (flags.PrefsChanged || flags.ResizePending) {
+        clearSideWindow();
+        UpdateGeometry();
+    }
+    if (v.ShowPicture && !PictureFileOk)
+        v.ShowPicture = false; // only a file the preferences confirmed in this run is shown
+    clearSideWindow();
+    if (!v.ShowPicture)
+        return;
+    if (const QString problem = PictureBitmap.load(v.SWBmpPath); !problem.isEmpty()) {
+        // Told once: the option goes off, as if the file had never been confirmed, so that the
+        // next activation does not ask again.
+        v.ShowPicture = false;
+        showMessage(QStringLiteral(" Load Error"),
+                    QStringLiteral("Unable to load side window Bitmap.\n\n%1\n(%2)")
+                        .arg(QDir::toNativeSeparators(v.SWBmpPath), problem),
+                    MessageIcon::Stop);
+        return;
+    }
+    if (!flags.StartupPending) {
+        PictureTimerPending = true;
+        Timer3.start();
+    }
+}
 
 void TForm1::Timer3Timer()
 {
     Timer3.stop();
+    PictureTimerPending = false;
+    if (settings.values.ShowPicture && PictureFileOk && !PictureBitmap.image().isNull()) {
+        PictureShown = false;
+        FormPaint();
+    }
 }
 
 void TForm1::reportFault(std::string_view caption, std::string_view text, FaultIcon icon)

@@ -2,7 +2,9 @@
 
 #include "app/settings.h"
 #include "display/geometry.h"
+#include "display/pages.h"
 #include "display/painter.h"
+#include "display/sidepicture.h"
 #include "display/tileset.h"
 #include "play/gamesession.h"
 #include "play/sessionview.h"
@@ -13,6 +15,7 @@
 
 class QDialog;
 class QLabel;
+class QPainter;
 class TAboutBox;
 class TCalendarForm;
 class TEndDlg1;
@@ -55,6 +58,12 @@ public:
     jadeleaf::GameSession session{*this, settings};
     // Where the tile libraries are looked for before the system's search.
     QString libraryDirectory;
+    // The side window's picture: the file confirmed by the preferences in this run, the
+    // picture drawn since the last refresh, and the 300 ms before it is drawn again.
+    jadeleaf::SidePicture PictureBitmap;
+    bool PictureFileOk = false;
+    bool PictureShown = false;
+    bool PictureTimerPending = false;
     QTimer Timer3;
 
     void attachWindows(const DialogWindows &windows) { m_windows = windows; }
@@ -128,6 +137,9 @@ private:
     void loadNextFace();
     void releaseResources();
     void restoreView(bool afterSmallWindow);
+    void clearSideWindow();
+    void drawInformationPage(QPainter &canvas);
+    jadeleaf::Dimensions dimensions() const;
     void placeAndRun(QDialog &dialog, QPoint offset);
 
     Ui::TForm1 *ui;
