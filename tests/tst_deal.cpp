@@ -115,7 +115,7 @@ private slots:
         QTest::newRow("last wraps") << 19 << 1;
         QTest::newRow("hand-edited above the range") << 25 << 1;
         QTest::newRow("hand-edited zero") << 0 << 1;
-        QTest::newRow("hand-edited negative counts up") << -3 << -2;
+        QTest::newRow("hand-edited negative starts again") << -3 << 1;
         QTest::newRow("largest int does not overflow") << INT_MAX << 1;
     }
     void advanceGameNumber()

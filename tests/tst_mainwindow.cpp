@@ -195,13 +195,15 @@ private slots:
         TForm1 form;
         QCOMPARE(QRect(form.pos(), form.size()), expected);
 
+        // Once framed, the frame is part of the placement: the window's outer rectangle.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.frameGeometry(), expected);
         form.SaveWindowPlacement();
         const QSettings saved = ::stored();
         QCOMPARE(QRect(saved.value("Form Left").toInt(), saved.value("Form Top").toInt(),
                        saved.value("Form Width").toInt(), saved.value("Form Height").toInt()),
-                 QRect(form.pos(), form.size()));
+                 form.frameGeometry());
         QCOMPARE(saved.value("Form State").toInt(), 1);
     }
 

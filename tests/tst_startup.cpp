@@ -75,15 +75,22 @@ private slots:
                                "Jadeleaf_3.2_en")
                          .value("Form Width")
                          .toInt(),
-                     form.width());
+                     form.frameGeometry().width());
+            // Nothing loads behind the refusal: no tile library, and so no box about one.
+            QTest::qWait(100);
+            QCOMPARE(messages.size(), 1);
+            QVERIFY(!form.tileSet.library.isLoaded() && !form.tileSet.LibraryFailed);
             return;
         }
 
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QVERIFY(windows.PrefDlg1->isVisible());
         QCOMPARE(QGuiApplication::focusWindow(), form.windowHandle()); // in front
-        QCOMPARE(form.pos(), QPoint(1, 1));
-        QCOMPARE(form.size(), QSize(screen.width() - 1, screen.height() - (large ? 29 : 1)));
+        // The placement is the outer rectangle, frame included, and lies on the screen.
+        QTRY_COMPARE(form.frameGeometry(),
+                     QRect(1, 1, screen.width() - 1, screen.height() - (large ? 29 : 1)));
+        QVERIFY(
+            QGuiApplication::primaryScreen()->availableGeometry().contains(form.frameGeometry()));
         QVERIFY(messages.isEmpty());
 
         form.close();

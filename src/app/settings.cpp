@@ -81,6 +81,7 @@ void Settings::load(QSize screen, const QString &currentDirectory)
     const QSettings store = openStore();
     if (store.status() == QSettings::AccessError || store.allKeys().isEmpty()) {
         values = defaults;
+        FirstStart = true;
         writeAll();
     } else {
         SettingsValues &v = values;

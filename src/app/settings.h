@@ -49,7 +49,8 @@ public:
     SettingsValues values;
 
     // Derived at start-up.
-    int ScreenClass = 2; // 2: at least 1024 wide, 1: at least 800, 0: narrower
+    bool FirstStart = false; // no settings were stored yet
+    int ScreenClass = 2;     // 2: at least 1024 wide, 1: at least 800, 0: narrower
     QSize ScreenSize;
     QString TileLibraryName;
     int TileLoadUnit = 12;

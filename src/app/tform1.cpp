@@ -3,6 +3,7 @@
 #include "app/cursor.h"
 #include "app/messagebox.h"
 #include "app/pictures.h"
+#include "app/placement.h"
 #include "app/taboutbox.h"
 #include "app/tcalendarform.h"
 #include "app/tenddlg1.h"
@@ -19,11 +20,13 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace jadeleaf;
 
@@ -32,21 +35,6 @@ namespace {
 QString fromView(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A stored placement is used only if the window would show on some screen at a usable size.
-bool placementUsable(const QRect &placement)
-{
-    constexpr int Largest = 16384;
-    constexpr int Visible = 32; // pixels of the window that must lie on a screen each way
-    if (placement.width() < 1 || placement.height() < 1 || placement.width() > Largest ||
-        placement.height() > Largest)
-        return false;
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
-        const QRect overlap = screen->availableGeometry().intersected(placement);
-        return overlap.width() >= Visible && overlap.height() >= Visible;
-    });
 }
 
 } // namespace
@@ -91,23 +79,32 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::TForm1)
     strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     constexpr std::array<int, 3> PanelWidths = {300, 245, 235};
     constexpr int PanelGap = 2;
-    const int panelHeight = QFontMetrics(statusFont).height() + 4;
+    // The bar is 19 pixels high, as the table's measures expect; its text still has room.
+    constexpr int BarHeight = 19;
     int left = 0;
     for (int i = 0; i < 3; ++i) {
         m_panels[i] = new QLabel(strip);
         m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_panels[i]->setGeometry(left, 0, PanelWidths[i], panelHeight);
+        m_panels[i]->setContentsMargins(2, 0, 2, 0);
+        m_panels[i]->setGeometry(left, 0, PanelWidths[i], BarHeight - 1);
         left += PanelWidths[i] + PanelGap;
     }
-    strip->setFixedHeight(panelHeight);
+    strip->setFixedHeight(BarHeight - 1);
+    ui->StatusBar1->setSizeGripEnabled(false);
+    ui->StatusBar1->layout()->setContentsMargins(0, 1, 0, 0);
     ui->StatusBar1->addWidget(strip, 1);
+    ui->StatusBar1->setFixedHeight(BarHeight);
 
     for (QWidget *hidden : {static_cast<QWidget *>(ui->Memo2), static_cast<QWidget *>(ui->Panel2),
                             static_cast<QWidget *>(ui->Label1), static_cast<QWidget *>(ui->Panel1)})
         hidden->hide();
     UpdateGeometry();
-    if (width() < TableWidth)
+    if (m_outerPlacement.isNull() && width() < TableWidth) {
         resize(TableWidth, height());
+    } else if (!m_outerPlacement.isNull() && m_outerPlacement.width() < TableWidth) {
+        m_outerPlacement.setWidth(TableWidth);
+        placeWindow();
+    }
 
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TForm1::ApplicationIdle);
@@ -175,28 +172,42 @@ void TForm1::applySettings()
 
 void TForm1::applyPlacement()
 {
-    SettingsValues &v = settings.values;
+    const SettingsValues &v = settings.values;
     if (v.FormState == 0)
         return;
     QRect placement(v.FormLeft, v.FormTop, v.FormWidth, v.FormHeight);
-    if (!placementUsable(placement)) {
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    if (!placementUsable(placement, screens)) {
         const QSize screen = settings.ScreenSize;
         placement =
             QRect(1, 1, screen.width() - 1, screen.height() - (settings.ScreenClass == 2 ? 29 : 1));
     }
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && settings.FirstStart)
+        placement = insideArea(placement, screen->availableGeometry());
     // A window saved maximised comes back as a normal window with those bounds.
-    move(placement.topLeft());
-    resize(placement.size());
+    m_outerPlacement = placement;
+    placeWindow();
+}
+
+// The placement is the outer rectangle; the frame around the window is known only once the
+// window manager has framed it, so the window is placed again then.
+void TForm1::placeWindow()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(clientGeometry(m_outerPlacement, frame));
 }
 
 void TForm1::SaveWindowPlacement()
 {
     SettingsValues &v = settings.values;
     if (!isMinimized()) {
-        v.FormTop = pos().y();
-        v.FormLeft = pos().x();
-        v.FormWidth = width();
-        v.FormHeight = height();
+        const QRect outer = frameGeometry();
+        v.FormTop = outer.top();
+        v.FormLeft = outer.left();
+        v.FormWidth = outer.width();
+        v.FormHeight = outer.height();
         v.FormState = isMaximized() ? 2 : windowState() == Qt::WindowNoState ? 1 : 0;
     }
     settings.writeWindowPlacement();
@@ -339,6 +350,9 @@ Dimensions TForm1::dimensions() const
 
 void TForm1::ApplicationIdle()
 {
+    if (settings.ScreenClass == 0)
+        return; // the screen is refused at the first activation; nothing loads behind that
+
     // Loading shows message boxes and waits, so it runs from the event loop, not from here.
     if (!tileSet.library.isLoaded() && !tileSet.LibraryFailed && !m_libraryLoadQueued) {
         m_libraryLoadQueued = true;
@@ -447,6 +461,11 @@ bool TForm1::event(QEvent *event)
         return true;
     }
     const bool handled = QMainWindow::event(event);
+    if (!m_framed && !m_outerPlacement.isNull() && windowHandle() &&
+        !windowHandle()->frameMargins().isNull()) {
+        m_framed = true;
+        placeWindow();
+    }
     if (event->type() == QEvent::WindowActivate) {
         // The window's activation among the program's own windows, not a return from
         // another program, which leaves the view as it was.
@@ -468,12 +487,19 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: { // the second press of a quick pair
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            session.FormMouseDown(mouse->button(), mouse->position().toPoint());
+            const QPoint at = mouse->position().toPoint();
+            // The message line, the score box and the buttons are not the table.
+            if (ui->Table->childAt(at))
+                return true;
+            session.FormMouseDown(mouse->button(), at);
             return true;
         }
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            session.FormMouseUp(mouse->button(), mouse->position().toPoint());
+            const QPoint at = mouse->position().toPoint();
+            if (ui->Table->childAt(at))
+                return true;
+            session.FormMouseUp(mouse->button(), at);
             return true;
         }
         default:

@@ -130,6 +130,7 @@ protected:
 private:
     void LoadSettings();
     void applyPlacement();
+    void placeWindow();
     void FormShow();
     void FormResize();
     void reportSettingsFailure(const QString &title, const QString &text);
@@ -148,6 +149,8 @@ private:
     // The tile images load one face per timer event, with the chosen pause in between.
     QTimer m_faceTimer;
     int m_nextFace = 0;
+    QRect m_outerPlacement; // from the settings, frame included
+    bool m_framed = false;
     bool m_refusedScreen = false;
     bool m_activatedOnce = false;
     bool m_returnedFromOutside = false;

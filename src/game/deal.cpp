@@ -33,8 +33,9 @@ std::string DeckIdentifier(const DeckArray &deck)
 
 void AdvanceGameNumber(int &gameNumber, GameNumberStore &store)
 {
-    // Compared before adding, so that a hand-edited INT_MAX cannot overflow.
-    gameNumber = gameNumber >= GameNumberRange ? 1 : gameNumber + 1;
+    // Compared before adding, so that a hand-edited INT_MAX cannot overflow; a number below
+    // the range starts it again as one above it does.
+    gameNumber = gameNumber >= GameNumberRange || gameNumber < 1 ? 1 : gameNumber + 1;
     store.writeGameNumber(gameNumber);
 }
 

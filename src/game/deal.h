@@ -40,7 +40,7 @@ std::string DeckIdentifier(const DeckArray &deck);
 inline constexpr int GameNumberRange = 19;
 
 // Moves to the next of the nineteen listing files and stores the number at once.
-// A hand-edited number outside the range is kept for one game and then wraps to 1.
+// A hand-edited number outside the range is kept for one game and then becomes 1.
 void AdvanceGameNumber(int &gameNumber, GameNumberStore &store);
 
 } // namespace jadeleaf

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cstdlib>
 
 namespace jadeleaf {
@@ -24,12 +25,19 @@ QString fromView(std::string_view text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString longTime(const QDateTime &moment)
-{
-    return QLocale::system().toString(moment.time(), QLocale::LongFormat);
-}
-
 } // namespace
+
+QString longTime(const QTime &time, const QLocale &locale)
+{
+    // The long format shows the time zone ("t"), in some languages in brackets or after a
+    // comma; the status bar shows the time alone. Quoted text stays as it is.
+    static const QRegularExpression zone(QStringLiteral("[,\\s]*[(\\[]?t+[)\\]]?"));
+    const QStringList parts = locale.timeFormat(QLocale::LongFormat).split(u'\'');
+    QStringList kept;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        kept.append(i % 2 == 0 ? QString(parts[i]).remove(zone) : parts[i]);
+    return locale.toString(time, kept.join(u'\'').trimmed());
+}
 
 GameSession::GameSession(SessionView &view, GameNumberStore &gameNumbers, QObject *parent)
     : QObject(parent), m_view(view), m_gameNumbers(gameNumbers)
@@ -117,8 +125,8 @@ void GameSession::StopGame()
     Timer2.stop();
     const QDateTime finish = now();
     if (m_settings.TimeDisplay) {
-        m_view.setStatusText(0, " Game started at " + longTime(m_startTime) + " hrs.");
-        m_view.setStatusText(1, " Game finished at " + longTime(finish) + " hrs.");
+        m_view.setStatusText(0, " Game started at " + longTime(m_startTime.time()) + " hrs.");
+        m_view.setStatusText(1, " Game finished at " + longTime(finish.time()) + " hrs.");
         m_view.setStatusText(2, " Playing Time: mins " + playingTime(finish) + " secs");
     }
     flags.FinishEnabled = false;
@@ -244,7 +252,7 @@ void GameSession::RunGame(Loop loop)
     m_passPause = PlayerPassPause;
     m_startTime = now();
     if (m_settings.TimeDisplay)
-        m_view.setStatusText(1, " Game started at " + longTime(m_startTime) + " hrs.");
+        m_view.setStatusText(1, " Game started at " + longTime(m_startTime.time()) + " hrs.");
     m_view.setStatusText(
         0, QString::asprintf(" Number of tiles in the MahJong deck: %d", game.board.TilesPresent));
     Timer1.start();
@@ -397,12 +405,18 @@ void GameSession::endGame()
     const QString file = QDir(m_settings.StartDirectory)
                              .filePath(QString::fromStdString(ListingFileName(gameNumber)));
     const QString problem = writeListingFile(file, game.listing);
-    if (!problem.isEmpty())
+    if (!problem.isEmpty()) {
+        // The side window must not claim a save that did not happen.
+        game.listing.back() = QStringLiteral("Listing not saved to '%1' (%2)")
+                                  .arg(QString::fromStdString(ListingFileName(gameNumber)), problem)
+                                  .toStdString();
+        listingChanged();
         m_view.showMessage(QStringLiteral(" Game Listing"),
                            QStringLiteral("Unable to save the game listing to\n%1\n(%2).\n\nThe "
                                           "listing stays in the side window.")
                                .arg(QDir::toNativeSeparators(file), problem),
                            MessageIcon::Warning);
+    }
     AdvanceGameNumber(m_settings.GameNumber, m_gameNumbers);
     game.GameRunning = false;
     flags.DealPresent = false;

@@ -5,6 +5,7 @@
 #include "play/sessionview.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -14,6 +15,9 @@
 #include <string_view>
 
 namespace jadeleaf {
+
+// A time of day in the locale's long format, without its time zone: "17:06:13".
+QString longTime(const QTime &time, const QLocale &locale = QLocale::system());
 
 // The state of the main window that the flow of the games reads and sets.
 struct SessionFlags
