@@ -4,8 +4,10 @@
 #include "game/deal.h"
 #include "support/program.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 using namespace jadeleaf;
 
@@ -443,6 +445,108 @@ private slots:
         QVERIFY(program.untilOver());
         QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
         QCOMPARE(program.status(0), " Ready to start a new game.");
+    }
+
+    // The message line and the score box are not the table: a press there neither withdraws
+    // Automatic Play, nor cuts a message short, nor ends automatic play.
+    void pressesBesideTheTable()
+    {
+        Program program;
+        program.game().options.AutoPlayPause = 5;
+        QVERIFY(program.readyToPlay());
+        Game &game = program.game();
+        Script script;
+        script
+            .when([&] { return program.running(); },
+                  [&] {
+                      program.session().Timer2.start(); // a message waits for its time
+                      for (QWidget *beside : {static_cast<QWidget *>(program.ui().Label1),
+                                              static_cast<QWidget *>(program.ui().Panel2)}) {
+                          QTest::mouseClick(beside, Qt::LeftButton, {}, QPoint(3, 3));
+                          QTest::mouseClick(beside, Qt::RightButton, {}, QPoint(3, 3));
+                      }
+                      QCOMPARE(program.session().Timer2.interval(), 3000);
+                      QVERIFY(program.session().flags.AutoPlayEnabled);
+                      program.ui().AutoPlay1->trigger();
+                  })
+            .when([&] { return game.board.Score >= 2; },
+                  [&] {
+                      QTest::mouseClick(program.ui().StaticText2, Qt::LeftButton);
+                      QVERIFY(!game.GameInterrupted);
+                      program.click(QPoint(5, 300));
+                      QVERIFY(game.GameInterrupted);
+                  })
+            .when([&] { return program.session().waitingForClick(); },
+                  [&] {
+                      QTest::mouseClick(program.ui().Label1, Qt::LeftButton);
+                      QVERIFY(program.session().waitingForClick()); // not the clearing click
+                      program.click(QPoint(5, 300));
+                  })
+            .onStuck([&] {
+                game.GameRunning = false;
+                program.session().flags.MousePressed = true;
+            });
+        script.start();
+        program.session().NewGame1Click();
+        QVERIFY(program.untilOver());
+        QVERIFY2(script.stuckAt().isEmpty(), qPrintable(script.stuckAt()));
+    }
+
+    // A press that comes the way a player's does, through the window system, while an
+    // automatic step pauses: the step completes, then automatic play ends.
+    void aRealPressDuringAnAutomaticPause()
+    {
+        Program program;
+        program.game().options.AutoPlayPause = 200;
+        QVERIFY(program.readyToPlay());
+        Game &game = program.game();
+        GameSession &session = program.session();
+        session.AutoPlay1Click();
+        QVERIFY(runEventLoopUntil(
+            [&] { return game.FirstSelection.made && session.nextPassIn() > 50; }, 20000));
+        QWindow *window = program.form().windowHandle();
+        const QPoint bare = program.ui().Table->mapTo(&program.form(), QPoint(5, 300));
+        QTest::mousePress(window, Qt::LeftButton, {}, bare);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, bare);
+        QVERIFY(runEventLoopUntil([&] { return game.GameInterrupted; }, 1000));
+        QCOMPARE(session.gameLoopDepth(), 1); // held until the pause is over
+        QVERIFY(runEventLoopUntil([&] { return session.waitingForClick(); }, 2000));
+        QCOMPARE(program.message(), "Auto Play terminated by User intervention.");
+        QTest::mousePress(window, Qt::LeftButton, {}, bare);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, bare);
+        QVERIFY(runEventLoopUntil([&] { return !session.waitingForClick(); }, 1000));
+        QCOMPARE(program.status(0), " Ready to start a new game.");
+    }
+
+    // Exit from the keyboard is the same command as from the menu: the game gets its end.
+    void exitFromTheKeyboard()
+    {
+        Program program;
+        QVERIFY(program.readyToPlay());
+        program.session().NewGame1Click();
+        QVERIFY(runEventLoopUntil([&] { return program.running(); }));
+        QTest::keyClick(&program.form(), Qt::Key_G, Qt::AltModifier);
+        QVERIFY(runEventLoopUntil([&] { return program.ui().Game1->isVisible(); }, 2000));
+        QTest::keyClick(program.ui().Game1, Qt::Key_X);
+        QVERIFY(runEventLoopUntil([&] { return !program.form().isVisible(); }, 2000));
+        QCOMPARE(program.messages, QStringList{" Closing Event|Quit game and exit?"});
+        QCOMPARE(program.form().settings.values.GameNumber, 2);
+        QVERIFY(QFile::exists(QDir(program.startFolder.path()).filePath("game_01.log")));
+    }
+
+    // The window closed while the tile images load: the load stops, nothing is told.
+    void closingWhileTheTilesLoad()
+    {
+        Program program;
+        program.form().settings.TileLoadPause = 20;
+        program.form().show();
+        QVERIFY(runEventLoopUntil([&] { return !program.form().tileSet.ImageList1[3].isNull(); }));
+        program.form().close();
+        QVERIFY(!program.form().isVisible());
+        runEventLoopUntil([] { return false; }, 200);
+        QVERIFY(program.messages.isEmpty());
+        QVERIFY(program.form().tileSet.ImageList1[41].isNull());
+        QVERIFY(!program.session().Timer2.isActive()); // no first game after all
     }
 
     void automaticPlayStopsAtAPressAndRefusesExit()

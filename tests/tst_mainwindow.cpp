@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/messagebox.h"
+#include "app/placement.h"
 #include "app/tform1.h"
 #include "support/config_dir.h"
 #include "ui_tform1.h"
@@ -205,6 +206,53 @@ private slots:
                        saved.value("Form Width").toInt(), saved.value("Form Height").toInt()),
                  form.frameGeometry());
         QCOMPARE(saved.value("Form State").toInt(), 1);
+    }
+
+    // The placement is the outer rectangle: with a frame of 4 pixels and a 30-pixel caption the
+    // window's own area is that much smaller, and a first start keeps the frame on the screen.
+    void placementWithAFrame_data()
+    {
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<QRect>("area"); // the screen's free area
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QRect>("firstStart");
+        const QMargins frame(4, 30, 4, 4);
+        QTest::newRow("800 x 600: fits exactly") << QRect(1, 1, 799, 599) << QRect(0, 0, 800, 600)
+                                                 << QRect(5, 31, 791, 565) << QRect(1, 1, 799, 599);
+        QTest::newRow("a panel takes the top 24 pixels")
+            << QRect(1, 1, 1279, 995) << QRect(0, 24, 1280, 1000) << QRect(5, 31, 1271, 961)
+            << QRect(1, 24, 1279, 995);
+        QTest::newRow("taller than the free area")
+            << QRect(1, 1, 1023, 767) << QRect(0, 30, 1024, 700) << QRect(5, 31, 1015, 733)
+            << QRect(1, 30, 1023, 700);
+    }
+    void placementWithAFrame()
+    {
+        QFETCH(QRect, outer);
+        QFETCH(QRect, area);
+        QFETCH(QRect, client);
+        QFETCH(QRect, firstStart);
+        QCOMPARE(clientGeometry(outer, QMargins(4, 30, 4, 4)), client);
+        QCOMPARE(insideArea(outer, area), firstStart);
+        QVERIFY(area.contains(insideArea(outer, area)));
+    }
+
+    void placementUsableOnSomeScreen_data()
+    {
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("on the screen") << QRect(100, 50, 900, 700) << true;
+        QTest::newRow("mostly off, a corner on") << QRect(-860, -660, 900, 700) << true;
+        QTest::newRow("a sliver on") << QRect(-890, 100, 900, 700) << false;
+        QTest::newRow("wholly off") << QRect(5000, 100, 900, 700) << false;
+        QTest::newRow("no size") << QRect(100, 100, 0, 700) << false;
+        QTest::newRow("absurdly large") << QRect(0, 0, 1000000, 700) << false;
+    }
+    void placementUsableOnSomeScreen()
+    {
+        QFETCH(QRect, outer);
+        QFETCH(bool, usable);
+        QCOMPARE(placementUsable(outer, {QRect(0, 0, 1280, 1024)}), usable);
     }
 
     void noStoredPlacementKeepsTheDesignSize()

@@ -192,6 +192,69 @@ private slots:
         QCOMPARE(at({r.X + FaceOffsetX + 1, r.Y + FaceOffsetY}), faceOf(12));
     }
 
+    // Where tiles overlap, the one drawn later shows: right to left in a row, top to bottom in
+    // a column, 144 before 143 and the left end tile 142 last of its layer.
+    void drawingOrder_data()
+    {
+        QTest::addColumn<QPoint>("spot");
+        QTest::addColumn<int>("onTop"); // the tile whose face shows there, or 0 for the surface
+        QTest::newRow("143 over 144's left side") << QPoint(478, 188) << 143;
+        QTest::newRow("142 over 31's left side") << QPoint(49, 180) << 142;
+        QTest::newRow("1 over 2's left side") << QPoint(83, 36) << 1;
+        QTest::newRow("43 over 31's bottom side") << QPoint(59, 189) << 0;
+    }
+    void drawingOrder()
+    {
+        QFETCH(QPoint, spot);
+        QFETCH(int, onTop);
+        paintAll();
+        QCOMPARE(at(spot), onTop ? faceOf(onTop) : colour(fake::Surface));
+    }
+
+    // A picture that fails while the table is drawn: its routine named, the face number told,
+    // and no tile drawn after it.
+    void drawingFailures_data()
+    {
+        QTest::addColumn<int>("drawState");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("normal") << int(DrawNormal)
+                                << "fault[ Tile Drawing Routine|stop]: Error condition reported: "
+                                   "Tile number 7";
+        QTest::newRow("selected") << int(DrawSelected)
+                                  << "fault[ Tile Highlighting Routine|stop]: Error condition "
+                                     "reported: Tile number 7";
+        QTest::newRow("sure bet") << int(DrawSureBet)
+                                  << "fault[ Diagonal Highlighting Routine|stop]: Error condition "
+                                     "reported: Tile number 7";
+    }
+    void drawingFailures()
+    {
+        QFETCH(int, drawState);
+        QFETCH(QString, fault);
+        // A library without face 7: its image is missing and its picture cannot be read.
+        TileSet broken;
+        QVERIFY(broken.library.load("jl_res21en.dll", FAKE_LIBRARIES "/no_face7"));
+        QVERIFY(broken.loadFrame() && broken.loadDiagonal());
+        for (int face = 1; face <= FaceCount; ++face)
+            if (face != 7)
+                QVERIFY(broken.loadFace(face));
+        TablePainter brokenPainter(broken, view);
+        QImage deck(DeckWidth, DeckHeight, QImage::Format_RGB32);
+        deck.fill(Qt::black);
+        {
+            QPainter canvas(&deck);
+            brokenPainter.DrawTile(canvas, 10, 10, 7, drawState);
+            brokenPainter.DrawTile(canvas, 100, 10, 8, DrawNormal);
+        }
+        QVERIFY(broken.LibraryFailed);
+        QCOMPARE(deck.pixelColor(100 + FaceOffsetX + 2, 10 + FaceOffsetY + 2), QColor(Qt::black));
+        QVERIFY(view.calls.isEmpty()); // told only once the painting is over
+        brokenPainter.reportFaults();
+        QCOMPARE(view.calls, QStringList{fault});
+        brokenPainter.reportFaults();
+        QCOMPARE(view.calls.size(), 1);
+    }
+
     void nothingIsDrawnOnceTheLibraryFailed()
     {
         tiles.LibraryFailed = true;

@@ -413,6 +413,169 @@ private slots:
         QVERIFY(table.view.only("results: ").isEmpty());
     }
 
+    // The clock: the start texts, the playing time each second (minutes within the hour), and
+    // what StopGame writes, with the times shown and without.
+    void clockTexts_data()
+    {
+        QTest::addColumn<bool>("timeDisplay");
+        QTest::addColumn<int>("seconds"); // played before the game is stopped
+        QTest::addColumn<QString>("playing");
+        QTest::newRow("a minute and a bit") << true << 67 << " Playing Time: mins 01 : 07 secs";
+        QTest::newRow("over an hour") << true << 3907 << " Playing Time: mins 05 : 07 secs";
+        QTest::newRow("times not shown") << false << 67 << " Options under Game | Preferences.";
+    }
+    void clockTexts()
+    {
+        QFETCH(bool, timeDisplay);
+        QFETCH(int, seconds);
+        QFETCH(QString, playing);
+        Table table;
+        QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(17, 6, 13));
+        table.session.now = [&] { return clock; };
+        table.session.setSettings({timeDisplay, true, true, 125, 1, table.folder.path()});
+        table.session.NewGame1Click();
+        const QString started = " Game started at " + longTime(QTime(17, 6, 13)) + " hrs.";
+        const QString tiles = "status0:  Number of tiles in the MahJong deck: 144";
+        QCOMPARE(table.view.only("status"),
+                 timeDisplay ? QStringList({"status1: " + started, tiles}) : QStringList{tiles});
+        QVERIFY(table.session.Timer1.isActive());
+        table.view.calls.clear();
+
+        clock = clock.addSecs(seconds);
+        table.session.Timer1Timer();
+        QCOMPARE(table.view.only("status"), QStringList{"status2: " + playing});
+        QVERIFY(table.session.Timer1.isActive());
+
+        table.view.calls.clear();
+        table.session.StopGame();
+        QVERIFY(!table.session.Timer1.isActive());
+        const QString finished = " Game finished at " + longTime(clock.time()) + " hrs.";
+        QCOMPARE(table.view.only("status"),
+                 timeDisplay ? QStringList({"status0: " + started, "status1: " + finished,
+                                            "status2: " + playing})
+                             : QStringList());
+        QVERIFY(table.view.calls.contains("disable Finish"));
+    }
+
+    // Times of day in the locale's long format, without its time zone, wherever the locale
+    // puts it.
+    void timesWithoutTheirZone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("format"); // the long format without its zone
+        QTest::newRow("C") << "C"
+                           << "HH:mm:ss";
+        QTest::newRow("English, United States") << "en_US"
+                                                << "h:mm:ss AP";
+        QTest::newRow("zone after a comma") << "be_BY"
+                                            << "HH:mm:ss";
+        QTest::newRow("zone in brackets") << "ca_ES"
+                                          << "H:mm:ss";
+        QTest::newRow("zone in square brackets") << "zh_TW"
+                                                 << "Bh:mm:ss";
+        QTest::newRow("zone first") << "zh_HK"
+                                    << "APh:mm:ss";
+        QTest::newRow("quoted text kept") << "nds_DE"
+                                          << "'Klock' H.mm:ss";
+    }
+    void timesWithoutTheirZone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, format);
+        const QTime time(17, 6, 13);
+        QCOMPARE(longTime(time, QLocale(locale)), QLocale(locale).toString(time, format));
+    }
+
+    // Releases: the right button without a selection names the neighbours; a release removes a
+    // selected pair with the left or the right button, never with the middle one.
+    void releases_data()
+    {
+        QTest::addColumn<int>("selected"); // tiles selected before the release
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("tilesAfter");
+        QTest::addColumn<QString>("message");
+        const QString neighbours =
+            "Neighbours of tile 11:  On the left: 10, 0.  On the Right: 12, 0";
+        QTest::newRow("right, nothing selected") << 0 << int(Qt::RightButton) << 144 << neighbours;
+        QTest::newRow("left, nothing selected") << 0 << int(Qt::LeftButton) << 144 << "";
+        QTest::newRow("right, one selected") << 1 << int(Qt::RightButton) << 144 << "";
+        QTest::newRow("left, a pair") << 2 << int(Qt::LeftButton) << 142 << "";
+        QTest::newRow("right, a pair") << 2 << int(Qt::RightButton) << 142 << "";
+        QTest::newRow("middle, a pair stays") << 2 << int(Qt::MiddleButton) << 144 << "";
+    }
+    void releases()
+    {
+        QFETCH(int, selected);
+        QFETCH(int, button);
+        QFETCH(int, tilesAfter);
+        QFETCH(QString, message);
+        Table table;
+        Game &game = table.game();
+        table.session.NewGame1Click();
+        table.tick();
+        const auto centre = [&](int t) {
+            const TileRecord &r = game.board.tile(t);
+            return QPoint(r.X + DeckOriginX + 16, r.Y + DeckOriginY + 21);
+        };
+        if (selected >= 1)
+            table.session.FormMouseDown(Qt::LeftButton, centre(12));
+        if (selected >= 2)
+            table.session.FormMouseDown(Qt::LeftButton, centre(132));
+        table.view.calls.clear();
+        table.session.FormMouseUp(Qt::MouseButton(button), centre(11));
+        QCOMPARE(game.board.TilesPresent, tilesAfter);
+        QCOMPARE(table.view.only("message: "),
+                 message.isEmpty() ? QStringList{} : QStringList{"message: " + message});
+        if (!message.isEmpty())
+            QCOMPARE(table.session.Timer2.interval(), 6000);
+        if (tilesAfter < 144) {
+            QVERIFY(table.view.calls.contains("status0:  Number of tiles still present: 142"));
+            QVERIFY(table.view.calls.contains("score:    2"));
+            QVERIFY(!game.FirstSelection.made && !game.SecondSelection.made);
+        }
+        if (message.isEmpty())
+            QCOMPARE(table.view.calls.last(), "arrow");
+    }
+
+    // The message timer takes back the announcement, so that the move check writes it again.
+    void theMoveTextIsWrittenAgain()
+    {
+        Table table;
+        Game &game = table.game();
+        table.session.NewGame1Click();
+        QVERIFY(table.tickUntil([&] { return game.analysis.MoveAnnounced; }));
+        game.board.RemovePair(12, 132); // a pair gone: the announcement speaks again
+        game.analysis.CheckPasses = 0;
+        table.view.calls.clear();
+        QVERIFY(table.tickUntil([&] {
+            return table.view.calls.contains("status0:  At least one valid move exists.   ");
+        }));
+        table.tick(5);
+        table.view.calls.clear();
+        table.session.Timer2Timer();
+        QVERIFY(!game.analysis.MoveAnnounced);
+        game.analysis.CheckPasses = 0;
+        QVERIFY(table.tickUntil([&] {
+            return table.view.calls.contains("status0:  At least one valid move exists.   ");
+        }));
+    }
+
+    // A listing that cannot be saved says so in its last line; the game still ends.
+    void aListingThatCannotBeSaved()
+    {
+        Table table;
+        table.session.setSettings({true, true, true, 125, 7, table.folder.filePath("gone")});
+        table.session.NewGame1Click();
+        table.tick();
+        table.session.FinishGame1Click();
+        table.tick();
+        const QString last = QString::fromStdString(table.game().listing.back());
+        QVERIFY2(last.startsWith("Listing not saved to 'game_07.log' ("), qPrintable(last));
+        QCOMPARE(table.view.only("box: ").size(), 1);
+        QCOMPARE(table.numbers.written, QList<int>{8});
+        QCOMPARE(table.session.gameLoopDepth(), 0);
+    }
+
     // The first game starts when the message timer first fires after the tiles have loaded,
     // and never when they failed.
     void firstGame_data()
