@@ -3,6 +3,7 @@
 
 #include "game/deal.h"
 #include "play/gamesession.h"
+#include "play/listingfile.h"
 #include "support/boards.h"
 #include "support/recording_session_view.h"
 
@@ -11,8 +12,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <functional>
 #include <map>
+#include <sys/resource.h>
 
 using namespace jadeleaf;
 
@@ -558,6 +561,80 @@ private slots:
         QVERIFY(table.tickUntil([&] {
             return table.view.calls.contains("status0:  At least one valid move exists.   ");
         }));
+    }
+
+    // The listing file: written whole or not at all, never through a link. A full disk is a
+    // limit on the size of the files this process writes.
+    void listingFile_data()
+    {
+        QTest::addColumn<QString>("existing"); // what game_01.log is before the save
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a new file") << "none" << true;
+        QTest::newRow("an old listing replaced") << "old" << true;
+        QTest::newRow("a full disk keeps the old listing") << "old, disk full" << false;
+        QTest::newRow("a link to another file") << "link" << false;
+        QTest::newRow("a link to nothing yet") << "dangling link" << false;
+        QTest::newRow("a folder in the way") << "folder" << false;
+    }
+    void listingFile()
+    {
+        QFETCH(QString, existing);
+        QFETCH(bool, saved);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("game_01.log");
+        const QString elsewhere = folder.filePath("elsewhere.txt");
+        const QByteArray old(2000, 'o');
+        const QByteArray other = "another file of the player's\n";
+        const auto write = [](const QString &name, const QByteArray &bytes) {
+            QFile file(name);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        if (existing.startsWith("old"))
+            QVERIFY(write(path, old));
+        if (existing == "link") {
+            QVERIFY(write(elsewhere, other));
+            QVERIFY(QFile::link(elsewhere, path));
+        }
+        if (existing == "dangling link")
+            QVERIFY(QFile::link(elsewhere, path));
+        if (existing == "folder")
+            QVERIFY(QDir().mkdir(path));
+
+        const std::vector<std::string> lines(40, "A line of the listing, as long as many are.");
+        rlimit before{};
+        if (existing.endsWith("disk full")) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit full = before;
+            full.rlim_cur = 300;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+        }
+        const QString problem = writeListingFile(path, lines);
+        if (existing.endsWith("disk full"))
+            setrlimit(RLIMIT_FSIZE, &before);
+
+        QCOMPARE(problem.isEmpty(), saved);
+        const auto contents = [](const QString &name) {
+            QFile file(name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        if (saved) {
+            QCOMPARE(contents(path).size(), qsizetype(40 * 45));
+            QVERIFY(contents(path).endsWith("many are.\r\n"));
+        } else if (existing.startsWith("old")) {
+            QCOMPARE(contents(path), old);
+        } else if (existing.contains("link")) {
+            QVERIFY2(problem.contains("symbolic link"), qPrintable(problem));
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(contents(elsewhere), existing == "link" ? other : QByteArray());
+            QCOMPARE(QFileInfo::exists(elsewhere), existing == "link");
+        }
+        // No half-written file is left behind.
+        const int files = existing == "link"            ? 2
+                          : existing == "dangling link" ? 1
+                          : existing == "folder"        ? 0
+                                                        : 1;
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), files);
     }
 
     // A listing that cannot be saved says so in its last line; the game still ends.
