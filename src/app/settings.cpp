@@ -46,12 +46,53 @@ QString readString(const QSettings &store, const char *name)
     return text;
 }
 
+// Stored positions and sizes are kept within what a screen can show, so that no sum of them
+// overflows; a value outside is used as its nearest bound, and the store keeps what it holds.
+constexpr int LargestCoordinate = 32767;
+
+int readCoordinate(const QSettings &store, const char *name, int fallback, int lowest)
+{
+    return std::clamp(readInt(store, name, fallback), lowest, LargestCoordinate);
+}
+
+// What keeps a file of the store from being read, or an empty text. A pipe or a device
+// would block the reading, and replacing one would lose it.
+QString readProblem(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return {};
+    if (file.isDir())
+        return QStringLiteral("a folder of that name is in the way");
+    if (!file.isFile())
+        return QStringLiteral("it is not a regular file");
+    if (!file.isReadable())
+        return QStringLiteral("the file is not readable");
+    return {};
+}
+
+// The files the store reads, its own and the one of its organisation, found without opening
+// them: opening the store reads them at once.
+QStringList storeFiles()
+{
+#ifdef Q_OS_WIN
+    return {}; // the registry
+#else
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
+                          QStringLiteral("Jadeleaf.store.probe"), QStringLiteral("probe"));
+    QDir root = QFileInfo(probe.fileName()).dir();
+    root.cdUp();
+    return {root.filePath(QStringLiteral("Projects/Jadeleaf_3.2_en.conf")),
+            root.filePath(QStringLiteral("Projects.conf"))};
+#endif
+}
+
 QString writeProblem(const QString &path)
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    if (file.isDir())
-        return QStringLiteral("a folder of that name is in the way");
+    if (const QString problem = readProblem(path); !problem.isEmpty())
+        return problem;
     if (file.exists() && !file.isWritable())
         return QStringLiteral("the file is read-only");
     if (folder.exists() && !folder.isDir())
@@ -63,11 +104,6 @@ QString writeProblem(const QString &path)
 
 } // namespace
 
-QString Settings::location() const
-{
-    return QDir::toNativeSeparators(openStore().fileName());
-}
-
 void Settings::load(QSize screen, const QString &currentDirectory)
 {
     ScreenSize = screen;
@@ -78,6 +114,19 @@ void Settings::load(QSize screen, const QString &currentDirectory)
     defaults.FormWidth = screen.width() - 1;
     defaults.FormHeight = screen.height() - (ScreenClass == 2 ? 29 : 1);
 
+    for (const QString &file : storeFiles()) {
+        if (const QString problem = readProblem(file); !problem.isEmpty()) {
+            values = defaults;
+            m_unusable = true;
+            reportOnce(QStringLiteral(" Settings Store"),
+                       QStringLiteral("Unable to read the settings from\n%1\n(%2).\n\nThe "
+                                      "program starts with the default settings and changes "
+                                      "nothing in that file.")
+                           .arg(QDir::toNativeSeparators(file), problem));
+            deriveValues();
+            return;
+        }
+    }
     const QSettings store = openStore();
     if (store.status() == QSettings::AccessError || store.allKeys().isEmpty()) {
         values = defaults;
@@ -90,21 +139,28 @@ void Settings::load(QSize screen, const QString &currentDirectory)
         v.InfoDisplay = readBool(store, "InfoDisplay", d.InfoDisplay);
         v.ShowMessages = readBool(store, "Show Messages", d.ShowMessages);
         v.Assistance = readBool(store, "Assistance", d.Assistance);
-        v.FormTop = readInt(store, "Form Top", d.FormTop);
-        v.FormLeft = readInt(store, "Form Left", d.FormLeft);
-        v.FormWidth = readInt(store, "Form Width", d.FormWidth);
-        v.FormHeight = readInt(store, "Form Height", d.FormHeight);
+        v.FormTop = readCoordinate(store, "Form Top", d.FormTop, -LargestCoordinate);
+        v.FormLeft = readCoordinate(store, "Form Left", d.FormLeft, -LargestCoordinate);
+        v.FormWidth = readCoordinate(store, "Form Width", d.FormWidth, 0);
+        v.FormHeight = readCoordinate(store, "Form Height", d.FormHeight, 0);
         v.FormState = readInt(store, "Form State", d.FormState);
         v.GameNumber = readInt(store, "Game Number", d.GameNumber);
         v.ShowPicture = readBool(store, "ShowPicture", d.ShowPicture);
-        v.SideWindowWidthSetting = readInt(store, "SideWindow Width", d.SideWindowWidthSetting);
-        v.SideWindowHeightSetting = readInt(store, "SideWindow Height", d.SideWindowHeightSetting);
+        v.SideWindowWidthSetting =
+            readCoordinate(store, "SideWindow Width", d.SideWindowWidthSetting, 0);
+        v.SideWindowHeightSetting =
+            readCoordinate(store, "SideWindow Height", d.SideWindowHeightSetting, 0);
         v.SWBmpPath = readString(store, "SWBmpPath");
         v.Delay1Slider = readInt(store, "Delay1 Slider", d.Delay1Slider);
         v.Delay2Slider = readInt(store, "Delay2 Slider", d.Delay2Slider);
         v.DLL_Selector = readInt(store, "DLL_Selector", d.DLL_Selector);
     }
 
+    deriveValues();
+}
+
+void Settings::deriveValues()
+{
     TileLibraryName = values.DLL_Selector == 2 ? QStringLiteral("jl_res22en.dll")
                                                : QStringLiteral("jl_res21en.dll");
     TileLoadUnit = ScreenClass == 2 ? 12 : 6;
@@ -199,6 +255,8 @@ void Settings::writeDelay2Slider()
 
 void Settings::write(std::initializer_list<Entry> entries)
 {
+    if (m_unusable)
+        return; // told at the start; what cannot be read is not replaced either
     QSettings store = openStore();
     for (const auto &[name, value] : entries)
         store.setValue(QLatin1String(name), value);

@@ -72,15 +72,15 @@ public:
     void writeDelay1Slider();
     void writeDelay2Slider();
 
-    // Where the store lives: the file on Linux, the registry key on Windows.
-    QString location() const;
 
 private:
     using Entry = std::pair<const char *, QVariant>;
+    void deriveValues();
     void write(std::initializer_list<Entry> entries);
     void writeAll();
     void reportOnce(const QString &title, const QString &text);
 
     FailureReport m_report;
     bool m_failureReported = false;
+    bool m_unusable = false; // the store's files cannot be read: it is left as it is
 };

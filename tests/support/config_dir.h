@@ -13,7 +13,12 @@
 class ConfigDir
 {
 public:
-    ConfigDir() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path()); }
+    // In `base` if given, such as a folder in memory for a test that writes often.
+    explicit ConfigDir(const QString &base = {})
+        : dir(base.isEmpty() ? QTemporaryDir() : QTemporaryDir(base + "/jadeleaf-XXXXXX"))
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    }
 
     QString file() const { return dir.filePath(QStringLiteral("Projects/Jadeleaf_3.2_en.conf")); }
 
