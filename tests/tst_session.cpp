@@ -298,15 +298,20 @@ private slots:
         QVERIFY(table.session.nextPassIn() > 30 && table.session.nextPassIn() <= 40);
         QCOMPARE(game.analysis.CheckPasses, 1);
         QVERIFY(game.analysis.MoveFound != 0);
-        table.tick(9);
+        QCOMPARE(table.tick(9), 2);
         QCOMPARE(game.analysis.CheckPasses, 3); // then the check rests until the next change
+        QCOMPARE(table.session.nextPassIn(), -1); // and the loop sleeps
         // Tile 14 lies under 85, and 92 under 121: pass k reveals tile k.
-        table.tick(3);
+        const auto passes = [&](int count) {
+            for (int i = 0; i < count; ++i)
+                table.session.tick();
+        };
+        passes(10);
         QCOMPARE(int(game.board.tile(14).Drawable), 0);
-        table.tick();
+        passes(1);
         QCOMPARE(int(game.board.tile(14).Drawable), 1);
         QCOMPARE(int(game.board.tile(92).Drawable), 0);
-        table.tick(92 - 14);
+        passes(92 - 14);
         QCOMPARE(int(game.board.tile(92).Drawable), 1);
     }
 
@@ -358,6 +363,40 @@ private slots:
         QVERIFY(!table.session.waitingForClick());
         QVERIFY(!game.GameRunning && !game.AutoPlayActive);
         QCOMPARE(table.view.calls.last(), "status0:  Ready to start a new game.");
+    }
+
+    // A player's game with nothing to check sleeps: no pass is due until a press, a command,
+    // the message timer or a resize wakes it, and the covered tiles are revealed by the clock.
+    void aWaitingGameSleeps()
+    {
+        Table table;
+        Game &game = table.game();
+        GameSession &session = table.session;
+        session.NewGame1Click();
+        const int passes = table.tick(20);
+        QVERIFY2(passes <= 4, qPrintable(QString::number(passes))); // checks, then a sure bet
+        QCOMPARE(session.nextPassIn(), -1);
+        QCOMPARE(session.gameLoopDepth(), 1);
+        QCOMPARE(game.analysis.CheckPasses, 3);
+
+        QTest::qWait(700); // some 17 passes' pauses: tile 14, under 85, is due
+        QCOMPARE(int(game.board.tile(14).Drawable), 0);
+        session.FormMouseDown(Qt::RightButton, {5, 300});
+        QCOMPARE(int(game.board.tile(14).Drawable), 1);
+        QVERIFY(session.nextPassIn() >= 0);
+        table.tick(10);
+        QCOMPARE(session.nextPassIn(), -1);
+
+        session.flags.ResizePending = true;
+        session.wake();
+        table.tick();
+        QVERIFY(!session.flags.ResizePending);
+        QCOMPARE(session.nextPassIn(), -1);
+
+        session.FinishGame1Click();
+        QVERIFY(session.nextPassIn() >= 0);
+        table.tick();
+        QCOMPARE(session.gameLoopDepth(), 0);
     }
 
     // While a box or dialog is open the game makes no pass; afterwards it goes on.

@@ -538,8 +538,10 @@ void TForm1::FormShow()
 void TForm1::FormResize()
 {
     UpdateGeometry();
-    if (!session.flags.StartupPending)
+    if (!session.flags.StartupPending) {
         session.flags.ResizePending = true;
+        session.wake();
+    }
 }
 
 void TForm1::FormActivate()

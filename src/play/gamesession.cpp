@@ -60,6 +60,7 @@ void GameSession::setSettings(const PlaySettings &settings)
     game.options.InfoDisplay = settings.InfoDisplay;
     game.options.Assistance = settings.Assistance;
     game.options.AutoPlayPause = settings.AutoPlayPause;
+    wake(); // assistance switched on looks for a sure bet
 }
 
 void GameSession::setMessage(const QString &text)
@@ -243,6 +244,7 @@ void GameSession::FinishGame1Click()
     flags.DealPresent = false;
     StopGame();
     checkClearingClick();
+    wake();
 }
 
 // The start of a game loop. Its passes follow as timer events; the loop's end is left to the
@@ -287,6 +289,7 @@ void GameSession::RunGame(Loop loop)
     m_view.setScoreText(QStringLiteral(" 000"));
     m_view.showMessagePanels(true);
     m_sweepIndex = 1;
+    m_sweepClock.start();
     game.analysis = AnalysisState{};
 
     m_loop = loop;
@@ -339,14 +342,7 @@ void GameSession::pass()
     if (flags.ResizePending)
         repaintAfterResize();
     refreshMenus();
-    // Covered tiles are revealed to the painter one per pass.
-    if (m_sweepIndex > 0) {
-        const TileRecord &tile = game.board.tile(m_sweepIndex);
-        if (tile.InPlay && tile.TopIndicator)
-            game.board.setDrawable(m_sweepIndex);
-        if (++m_sweepIndex > TileCount)
-            m_sweepIndex = 0;
-    }
+    revealCoveredTiles(true);
     game.UpdateSureBet();
     if (game.board.TilesPresent < TileCount)
         flags.ReplayEnabled = true;
@@ -364,7 +360,52 @@ void GameSession::pass()
     } else if (game.analysis.CheckPasses < 3) {
         game.CheckMoves();
     }
-    schedulePass(m_passPause);
+    // A player's game that has nothing to check sleeps until something can change that.
+    if (game.AutoPlayActive || passHasWork())
+        schedulePass(m_passPause);
+    else
+        m_passTimer.stop();
+}
+
+// Covered tiles are revealed to the painter one per pass, and while the loop sleeps, one per
+// pass's pause that goes by: what the painter draws next is the same either way.
+void GameSession::revealCoveredTiles(bool inPass)
+{
+    if (m_sweepIndex == 0)
+        return;
+    qint64 reached = 1 + m_sweepClock.elapsed() / std::max(m_passPause, 1);
+    if (inPass)
+        reached = std::max<qint64>(reached, m_sweepIndex + 1);
+    while (m_sweepIndex > 0 && m_sweepIndex < reached) {
+        const TileRecord &tile = game.board.tile(m_sweepIndex);
+        if (tile.InPlay && tile.TopIndicator)
+            game.board.setDrawable(m_sweepIndex);
+        if (++m_sweepIndex > TileCount)
+            m_sweepIndex = 0;
+    }
+}
+
+// Whether the next pass would do anything: end the game, repaint, check the moves, or look
+// for, show or drop a sure bet.
+bool GameSession::passHasWork() const
+{
+    if (!loopGoesOn() || flags.PrefsChanged || flags.ResizePending || game.analysis.CheckPasses < 3)
+        return true;
+    const AnalysisState &a = game.analysis;
+    if (!(game.options.Assistance || a.SureBetSet != 0) || game.FirstSelection.made)
+        return false;
+    if (a.SureBetSet == 0)
+        return game.board.TilesPresent > 4 && a.SureBetSearched == 0;
+    if (!a.SureBetShown)
+        return true;
+    return std::any_of(a.SureBetTiles.begin(), a.SureBetTiles.end(),
+                       [&](int t) { return t > 0 && !game.board.tile(t).InPlay; });
+}
+
+void GameSession::wake()
+{
+    if (m_loop != Loop::None && !m_passTimer.isActive())
+        schedulePass(m_passPause);
 }
 
 void GameSession::endStepPause()
@@ -564,6 +605,7 @@ void GameSession::Timer2Timer()
             setMessage(standardPrompt());
         if (!game.FirstSelection.made)
             game.analysis.MoveAnnounced = false;
+        wake();
         return;
     }
     if (flags.StartupPending && m_view.tilesReady()) {

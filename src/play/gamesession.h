@@ -5,6 +5,7 @@
 #include "play/sessionview.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QObject>
 #include <QPoint>
@@ -99,12 +100,14 @@ public:
     // What the game loop's timer does when it fires: the next pass, or the end of an automatic
     // step's pause. Waits while a modal box or dialog is open.
     void tick();
+    // Something happened that a sleeping game loop must look at: its next pass comes soon.
+    void wake();
     // Game loops running now: one at most, as a start command replaces the running game.
     int gameLoopDepth() const { return m_loop != Loop::None ? 1 : 0; }
     // An automatic game is over and its table waits for the clearing click.
     bool waitingForClick() const { return m_waitingForClick; }
     // When the game loop makes its next pass (or ends a step's pause), in milliseconds;
-    // -1 while no game loop runs.
+    // -1 while none is due: no game loop runs, or it sleeps.
     int nextPassIn() const;
 
 private:
@@ -134,6 +137,8 @@ private:
     void pass();
     void endStepPause();
     bool loopGoesOn() const;
+    void revealCoveredTiles(bool inPass);
+    bool passHasWork() const;
     void leaveLoop();
     void endGame();
     void afterAutomaticPlay();
@@ -156,6 +161,7 @@ private:
     QTimer m_passTimer;
     int m_passPause = 40;
     int m_sweepIndex = 0;
+    QElapsedTimer m_sweepClock;
     // The automatic player's pause after its step, and the message line written meanwhile,
     // which the player sees when the pause is over.
     int m_stepPause = 0;

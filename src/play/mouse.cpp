@@ -32,6 +32,9 @@ void GameSession::select(Selection &selection, int tile)
 
 void GameSession::FormMouseDown(Qt::MouseButton button, QPoint point)
 {
+    // Whatever the press changes, the loop looks at it at its next pass.
+    revealCoveredTiles(false);
+    wake();
     flags.MousePressed = true;
     if (game.AutoPlayActive) {
         // Automatic play ends at its next pass; a finished one clears its table.
@@ -113,6 +116,7 @@ void GameSession::FormMouseDown(Qt::MouseButton button, QPoint point)
 
 void GameSession::FormMouseUp(Qt::MouseButton button, QPoint point)
 {
+    wake();
     if (game.AutoPlayActive || !game.GameRunning)
         return m_view.arrowCursor();
     Selection &first = game.FirstSelection;
