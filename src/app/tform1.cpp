@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -266,9 +267,15 @@ void TForm1::FormPaint()
     const Board &board = session.game.board;
     RepaintFlags &repaint = session.game.board.Repaint;
     const SessionFlags &flags = session.flags;
+    // Only what was drawn goes to the screen: a pair removed redraws the deck, not the window.
+    QRegion drawn;
     {
         QPainter canvas(&image);
         const QRect tablePart(0, 0, TableWidth, geometry.TableHeight);
+        const auto fill = [&](const QRect &area) {
+            canvas.fillRect(area, TableColour);
+            drawn += area;
+        };
         const auto tableFrame = [&] {
             if (!flags.StartupPending && flags.ViewMode == TableView)
                 drawOutline(canvas, {SideGap, SideGap},
@@ -276,45 +283,51 @@ void TForm1::FormPaint()
         };
         if (!session.game.GameRunning) {
             if (repaint.RepaintWindow) {
-                canvas.fillRect(image.rect(), TableColour);
+                fill(image.rect());
                 repaint.RepaintWindow = false;
                 tableFrame();
             } else if (repaint.RepaintTable) {
-                canvas.fillRect(tablePart, TableColour);
+                fill(tablePart);
                 repaint.RepaintTable = false;
                 tableFrame();
             }
         } else {
             painter.drawDeck(board, repaint);
             if (repaint.RepaintWindow) {
-                canvas.fillRect(image.rect(), TableColour);
+                fill(image.rect());
                 repaint.RepaintWindow = false;
             }
             if (repaint.RepaintTable) {
-                canvas.fillRect(tablePart, TableColour);
+                fill(tablePart);
                 repaint.RepaintTable = false;
             }
             // A page in front keeps the table behind it until the page is left.
             if (repaint.CopyDeck && flags.ViewMode == TableView) {
                 canvas.drawImage(DeckOriginX, DeckOriginY, painter.DeckBitmap);
+                drawn += DeckRect;
                 repaint.CopyDeck = false;
             }
         }
-        if (!flags.StartupPending && flags.ViewMode != TableView)
+        if (!flags.StartupPending && flags.ViewMode != TableView) {
             drawInformationPage(canvas);
+            drawn += tablePart;
+        }
         // A start-up picture that failed once is not tried again on every repaint.
-        if (flags.StartupPending && tileSet.library.isLoaded() && !tileSet.LibraryFailed)
+        if (flags.StartupPending && tileSet.library.isLoaded() && !tileSet.LibraryFailed) {
             painter.drawStartupScreen(canvas);
+            drawn += image.rect(); // the picture may be larger than the deck
+        }
         const QRect side = geometry.sideWindow();
         if (flags.ViewMode != DimensionsView && !PictureTimerPending &&
             settings.values.ShowPicture && PictureFileOk && !PictureShown &&
             !PictureBitmap.image().isNull() && side.width() > 0 && side.height() > 0) {
             canvas.setRenderHint(QPainter::SmoothPixmapTransform);
             canvas.drawImage(side, PictureBitmap.image());
+            drawn += side;
             PictureShown = true;
         }
     }
-    ui->Table->update();
+    ui->Table->update(drawn);
     m_painting = false;
     painter.reportFaults();
 }
