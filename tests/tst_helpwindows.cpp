@@ -119,6 +119,15 @@ private:
     TInfoForm &infoForm() { return *program->windows->InfoForm; }
     TCalendarForm &calendarForm() { return *program->windows->CalendarForm; }
 
+    QDialog &dialog(const QString &name)
+    {
+        if (name == "about")
+            return aboutBox();
+        if (name == "info")
+            return infoForm();
+        return calendarForm();
+    }
+
     bool shown(QWidget &window)
     {
         window.show();
@@ -155,18 +164,16 @@ private slots:
     void captionsAndSizes()
     {
         QFETCH(QString, window);
-        QDialog &dialog = window == "about"  ? static_cast<QDialog &>(aboutBox())
-                          : window == "info" ? static_cast<QDialog &>(infoForm())
-                                             : static_cast<QDialog &>(calendarForm());
-        QVERIFY(shown(dialog));
+        QDialog &box = dialog(window);
+        QVERIFY(shown(box));
         QFETCH(QString, caption);
-        QCOMPARE(dialog.windowTitle(), caption);
+        QCOMPARE(box.windowTitle(), caption);
         QFETCH(QSize, size);
-        QCOMPARE(dialog.size(), size);
+        QCOMPARE(box.size(), size);
         // A fixed dialog: only the close box.
-        QCOMPARE(dialog.minimumSize(), size);
-        QCOMPARE(dialog.maximumSize(), size);
-        const Qt::WindowFlags flags = dialog.windowFlags();
+        QCOMPARE(box.minimumSize(), size);
+        QCOMPARE(box.maximumSize(), size);
+        const Qt::WindowFlags flags = box.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -359,10 +366,14 @@ private slots:
             box.show();
             if (!QTest::qWaitForWindowActive(&box))
                 return;
-            // The window system tells the moves a little later.
-            const auto settled = [&] { return box.pos() - form.clientOrigin() == QPoint(32, 29); };
-            QTest::qWaitFor(settled);
-            places.append(box.pos() - form.clientOrigin());
+            // The window system tells the moves a little later: the place once it is the
+            // expected one, or wherever the box stands after waiting for it.
+            const auto place = [&] {
+                static_cast<void>(QTest::qWaitFor(
+                    [&] { return box.pos() - form.clientOrigin() == QPoint(32, 29); }));
+                return box.pos() - form.clientOrigin();
+            };
+            places.append(place());
             focusOnOk = box.bitBtn1()->hasFocus();
 
             // Dragged elsewhere, the main window moved meanwhile, then back to the box.
@@ -377,8 +388,7 @@ private slots:
             box.activateWindow();
             if (!QTest::qWaitForWindowActive(&box))
                 return;
-            QTest::qWaitFor(settled);
-            places.append(box.pos() - form.clientOrigin());
+            places.append(place());
             box.hide();
         };
         program->ui().HelpAbout1->trigger();
@@ -438,12 +448,10 @@ private slots:
     void textsFitWithoutScrolling()
     {
         QFETCH(QString, window);
-        QDialog &dialog = window == "about" ? static_cast<QDialog &>(aboutBox())
-                                            : static_cast<QDialog &>(infoForm());
-        QVERIFY(shown(dialog));
+        QVERIFY(shown(dialog(window)));
         QAbstractScrollArea *text = window == "about"
                                         ? static_cast<QAbstractScrollArea *>(aboutBox().memo1())
-                                        : static_cast<QAbstractScrollArea *>(infoForm().memo1());
+                                        : infoForm().memo1();
         QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(text->verticalScrollBar()->maximum(), 0);
     }
