@@ -20,6 +20,13 @@ public:
     QCalendarWidget *monthCalendar1() const;
     QPushButton *bitBtn1() const;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void FormCreate();
+    void FormActivate();
+    void styleNavigationBar();
+
     Ui::TCalendarForm *ui;
 };

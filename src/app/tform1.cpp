@@ -681,8 +681,11 @@ void TForm1::HelpAbout1Click()
 {
     if (!m_windows.AboutBox)
         return;
-    m_windows.AboutBox->hide();
-    placeAndRun(*m_windows.AboutBox, {30, 29});
+    TAboutBox &box = *m_windows.AboutBox;
+    box.hide();
+    // The box goes back beside the table whenever it becomes active.
+    box.setClientOrigin([this] { return clientOrigin(); });
+    placeAndRun(box, {30, 29});
 }
 
 void TForm1::QuickInfo1Click()

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
 class QPushButton;
+class QTextEdit;
 
 namespace Ui {
 class TInfoForm;
@@ -17,9 +17,16 @@ public:
     explicit TInfoForm(QWidget *parent = nullptr);
     ~TInfoForm() override;
 
-    QPlainTextEdit *memo1() const;
+    QTextEdit *memo1() const;
     QPushButton *bitBtn1() const;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void FormCreate();
+    void FormActivate();
+    void writeText();
+
     Ui::TInfoForm *ui;
 };
