@@ -8,7 +8,6 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,9 +23,6 @@ const QString Address = QStringLiteral("https://www.example.org/orvanel-studio")
 const QString Copied = QStringLiteral("URL copied to Clipboard");
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
-// A coarse timer may fire up to five per cent early.
-constexpr qint64 TwoSecondsAtLeast = 1900;
-constexpr int Patience = 6000;
 
 const QStringList AboutNotes = {
     "This version is meant for use on Windows XP. Some of the",
@@ -240,8 +236,6 @@ private slots:
         QFETCH(bool, onTheButton);
         QFETCH(QPointF, where);
         QFETCH(Qt::MouseButton, button);
-        QElapsedTimer since;
-        since.start();
         if (onTheButton) {
             QTest::mouseClick(box.button1(), button);
         } else {
@@ -257,11 +251,16 @@ private slots:
         QCOMPARE(confirmation.colour, Red);
         QVERIFY(!confirmation.underlined);
         QVERIFY(box.confirmationShown());
+        // Two seconds on a one-shot timer, then the address comes back.
+        QTimer *timer = box.timer1();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 2000);
+        QVERIFY(timer->isSingleShot());
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        QVERIFY(!timer->isActive());
 
-        QTRY_COMPARE_WITH_TIMEOUT(box.richEdit1()->toPlainText(), Address, Patience);
-        QVERIFY2(since.elapsed() >= TwoSecondsAtLeast,
-                 qPrintable(QString::number(since.elapsed())));
         const LineLook back = lookOf(*box.richEdit1());
+        QCOMPARE(back.text, Address);
         QCOMPARE(back.colour, Blue);
         QVERIFY(back.underlined);
         QCOMPARE(box.richEdit1()->alignment(), Qt::AlignCenter);
@@ -274,21 +273,16 @@ private slots:
         TAboutBox &box = aboutBox();
         QVERIFY(shown(box));
         QTest::mouseClick(box.button1(), Qt::LeftButton);
-        QTest::qWait(1000);
-        if (!box.confirmationShown())
-            QSKIP("The machine was too busy to press again within the two seconds.");
+        QTest::qWait(300);
+        const int before = box.timer1()->remainingTime();
 
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted over"));
-        QElapsedTimer since;
-        since.start();
         QTest::mouseClick(box.button1(), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), Address);
         QCOMPARE(box.richEdit1()->toPlainText(), Copied);
-
-        // Without the new start the address would be back a second after this press.
-        QTRY_COMPARE_WITH_TIMEOUT(box.richEdit1()->toPlainText(), Address, Patience);
-        QVERIFY2(since.elapsed() >= TwoSecondsAtLeast,
-                 qPrintable(QString::number(since.elapsed())));
+        QVERIFY(box.timer1()->remainingTime() > before); // the two seconds start again
+        QVERIFY(QMetaObject::invokeMethod(box.timer1(), "timeout"));
+        QCOMPARE(box.richEdit1()->toPlainText(), Address);
     }
 
     void closingTheBoxWithinTheTwoSecondsStillRestoresTheAddress()
@@ -299,8 +293,10 @@ private slots:
         QTest::mouseClick(box.bitBtn1(), Qt::LeftButton);
         QVERIFY(!box.isVisible());
         QCOMPARE(box.richEdit1()->toPlainText(), Copied);
+        QVERIFY(box.timer1()->isActive());
 
-        QTRY_COMPARE_WITH_TIMEOUT(box.richEdit1()->toPlainText(), Address, Patience);
+        QVERIFY(QMetaObject::invokeMethod(box.timer1(), "timeout"));
+        QCOMPARE(box.richEdit1()->toPlainText(), Address);
         QCOMPARE(lookOf(*box.richEdit1()).colour, Blue);
         QVERIFY(!box.confirmationShown());
     }
@@ -332,9 +328,11 @@ private slots:
         QVERIFY(program->readyToPlay());
         TForm1 &form = program->form();
         form.move(40, 30);
+        // The window's height is its outer height, frame included, as its placement is.
         QFETCH(int, mainWindowHeight);
-        form.resize(760, mainWindowHeight);
-        QTRY_COMPARE(form.height(), mainWindowHeight);
+        const int frame = form.frameGeometry().height() - form.height();
+        form.resize(760, mainWindowHeight - frame);
+        QTRY_COMPARE(form.frameGeometry().height(), mainWindowHeight);
 
         QStringList opened;
         QPoint place;

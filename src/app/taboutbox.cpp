@@ -99,6 +99,7 @@ void TAboutBox::Button1Click()
 // Also runs when the box was closed meanwhile, so that it opens with the address next time.
 void TAboutBox::Timer1Timer()
 {
+    Timer1->stop();
     if (!m_confirmationShown)
         return;
     m_confirmationShown = false;

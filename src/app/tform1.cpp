@@ -692,7 +692,7 @@ void TForm1::QuickInfo1Click()
 {
     if (!m_windows.InfoForm)
         return;
-    const bool lower = settings.ScreenClass == 2 && height() > 614;
+    const bool lower = settings.ScreenClass == 2 && frameGeometry().height() > 614;
     placeAndRun(*m_windows.InfoForm, {36, lower ? 27 : 8});
     restoreView(true);
 }
