@@ -53,7 +53,8 @@ public:
     jadeleaf::TileSet tileSet;
     jadeleaf::TablePainter painter{tileSet, *this};
     jadeleaf::GameSession session{*this, settings};
-    // Where the tile libraries are looked for before the system's search.
+    // The program's folder: the tile libraries are looked for there, then in the installed
+    // library folder beside it (TileLibrary::searchFolders).
     QString libraryDirectory;
     QTimer Timer3;
 
