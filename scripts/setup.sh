@@ -6,9 +6,13 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-svg-dev
     libbenchmark-dev
     fonts-liberation2
     xvfb openbox x11-utils
+    # The install test's validators, and what cpack -G DEB asks of the system.
+    desktop-file-utils appstream groff-base
+    dpkg-dev file
 )
 
 missing=()

@@ -3,11 +3,15 @@
 #include "app/messagebox.h"
 #include "app/tform1.h"
 #include "display/look.h"
+#include "display/tilelibrary.h"
 #include "support/config_dir.h"
 #include "support/event_loop.h"
 #include "ui_tform1.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -27,6 +31,30 @@ QString libraries(const QString &folder)
 {
     return QStringLiteral(FAKE_LIBRARIES "/") + folder;
 }
+
+// Puts `what` under the standard library's name into `folder`: "module" a good tile library,
+// "junk" a file that is no module, "folder" a folder; "" nothing.
+bool plant(const QString &folder, const QString &what)
+{
+    const QString target = QDir(folder).filePath("jl_res21en.dll");
+    if (!QDir().mkpath(folder))
+        return false;
+    if (what == "module")
+        return QFile::copy(libraries("good/jl_res21en.dll"), target);
+    if (what == "junk")
+        return QFile::copy(libraries("not_a_module/jl_res21en.dll"), target);
+    if (what == "folder")
+        return QDir().mkpath(target);
+    return what.isEmpty();
+}
+
+// Restores the current folder when a test leaves.
+struct CurrentFolder
+{
+    explicit CurrentFolder(const QString &path) { QDir::setCurrent(path); }
+    ~CurrentFolder() { QDir::setCurrent(previous); }
+    const QString previous = QDir::currentPath();
+};
 
 } // namespace
 
@@ -167,6 +195,105 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->tileSet.LibraryFailed);
         QCOMPARE(messages.value(1), QString("jl_res21en.dll|Error code: 2H / 2|information"));
+    }
+
+    // The program's folder first, then the installed library folder beside it; the first that
+    // holds the name decides. A good library always waits in the current folder, unused.
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("beside");    // in the program's folder
+        QTest::addColumn<QString>("installed"); // in the installed library folder
+        QTest::addColumn<bool>("relative");     // the program's folder given relatively
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("tried"); // "beside", "installed" or none
+        QTest::newRow("beside the program") << "module"
+                                            << "" << false << 0 << "beside";
+        QTest::newRow("installed") << ""
+                                   << "module" << false << 0 << "installed";
+        QTest::newRow("the program's folder first") << "module"
+                                                    << "junk" << false << 0 << "beside";
+        QTest::newRow("a broken file beside the program is reported, not passed over")
+            << "junk"
+            << "module" << false << 8 << "beside";
+        QTest::newRow("a folder of that name is no library")
+            << "folder"
+            << "module" << false << 0 << "installed";
+        QTest::newRow("nowhere") << ""
+                                 << "" << false << 2 << "";
+        QTest::newRow("a relative program folder is never resolved against the current one")
+            << "module"
+            << "module" << true << 2 << "";
+    }
+    void lookup()
+    {
+        QFETCH(QString, beside);
+        QFETCH(QString, installed);
+        QFETCH(bool, relative);
+        QFETCH(int, code);
+        QFETCH(QString, tried);
+        QTemporaryDir root;
+        const QString program = root.filePath("bin");
+        const QStringList folders = TileLibrary::searchFolders(program);
+        QCOMPARE(folders.size(), 2);
+        QCOMPARE(folders[0], program);
+        QVERIFY(folders[1] != program && QDir::isAbsolutePath(folders[1]));
+        QVERIFY(plant(program, beside));
+        QVERIFY(plant(folders[1], installed));
+        QVERIFY(plant(root.filePath("current"), "module"));
+        CurrentFolder current(root.filePath("current"));
+
+        TileLibrary library;
+        const bool loaded = library.load("jl_res21en.dll", relative ? "../bin" : program);
+        QCOMPARE(loaded, code == 0);
+        QCOMPARE(library.errorCode(), code);
+        const QString expected = tried == "beside" ? QDir(program).filePath("jl_res21en.dll")
+                                 : tried == "installed"
+                                     ? QDir(folders[1]).filePath("jl_res21en.dll")
+                                     : QString();
+        QCOMPARE(library.filePath(), expected);
+        if (loaded)
+            QVERIFY(!library.bitmap(43).isNull());
+    }
+
+    // The dynamic loader reads LD_LIBRARY_PATH once, when a process starts, and takes an empty
+    // entry for the current folder; so each case runs in a process of its own.
+    void loaderPathLeadsNowhere_data()
+    {
+        QTest::addColumn<QString>("path"); // LD_LIBRARY_PATH
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("code");
+        QTest::newRow("a lone separator") << ":"
+                                          << "none" << 2;
+        QTest::newRow("an empty first entry") << ":/nonexistent"
+                                              << "none" << 2;
+        QTest::newRow("an empty last entry") << "/nonexistent:"
+                                             << "none" << 2;
+        QTest::newRow("an empty middle entry") << "/nonexistent::/nonexistent2"
+                                               << "none" << 2;
+        QTest::newRow("the current folder by name") << "."
+                                                    << "none" << 2;
+        QTest::newRow("a library beside the program still loads") << ":"
+                                                                  << "good" << 0;
+    }
+    void loaderPathLeadsNowhere()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, program);
+        QFETCH(int, code);
+        QTemporaryDir current;
+        QVERIFY(plant(current.path(), "module"));
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_LIBRARY_PATH", path);
+        probe.setProcessEnvironment(environment);
+        probe.setWorkingDirectory(current.path());
+        probe.start(QStringLiteral(TILE_LIBRARY_PROBE), {"jl_res21en.dll", libraries(program)});
+        QVERIFY(probe.waitForFinished(60000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed();
+        QCOMPARE(output.section(' ', 0, 0), QString::number(code));
+        QCOMPARE(probe.exitCode(), code == 0 ? 0 : 1);
+        QVERIFY2(!output.contains(current.path()), qPrintable(output));
     }
 };
 

@@ -276,22 +276,32 @@ void drawIcon(QPainter &painter, const IconLayout &layout)
     drawLeaf(painter, layout.leaf, layout.veins);
 }
 
-QPixmap iconPixmap(const IconLayout &layout)
-{
-    QPixmap pixmap = newPixmap(layout.size, layout.size);
-    QPainter painter(&pixmap);
-    prepare(painter);
-    drawIcon(painter, layout);
-    return pixmap;
-}
-
 } // namespace
+
+void paintProgramIcon(QPainter &painter, int size)
+{
+    const IconLayout *layout = &iconLayouts.front();
+    for (const IconLayout &candidate : iconLayouts) {
+        if (candidate.size <= size)
+            layout = &candidate;
+    }
+    painter.save();
+    prepare(painter);
+    painter.scale(qreal(size) / layout->size, qreal(size) / layout->size);
+    drawIcon(painter, *layout);
+    painter.restore();
+}
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (const IconLayout &layout : iconLayouts)
-        icon.addPixmap(iconPixmap(layout));
+    for (const IconLayout &layout : iconLayouts) {
+        QPixmap pixmap = newPixmap(layout.size, layout.size);
+        QPainter painter(&pixmap);
+        paintProgramIcon(painter, layout.size);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
     return icon;
 }
 

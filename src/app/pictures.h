@@ -3,12 +3,18 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 // The program's own pictures, drawn in code so that every pixel is ours and reviewable.
 // Each call draws its picture afresh; like any QPixmap this needs a QGuiApplication.
 namespace jadeleaf::pictures {
 
 // The window and task-bar icon, in several sizes.
 QIcon programIcon();
+// The program icon painted into the square (0, 0, size, size): the nearest design at or below
+// that size (the smallest below it), scaled, so the sizes programIcon() holds come out
+// unchanged. The installed icon files are drawn with it, on any paint device.
+void paintProgramIcon(QPainter &painter, int size);
 // The program icon as the about box shows it, 116 x 110.
 QPixmap aboutPicture();
 // The title picture of the quick-information window, 328 x 29.

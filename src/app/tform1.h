@@ -56,7 +56,8 @@ public:
     jadeleaf::TileSet tileSet;
     jadeleaf::TablePainter painter{tileSet, *this};
     jadeleaf::GameSession session{*this, settings};
-    // Where the tile libraries are looked for before the system's search.
+    // The program's folder: the tile libraries are looked for there, then in the installed
+    // library folder beside it (TileLibrary::searchFolders).
     QString libraryDirectory;
     // The side window's picture: the file confirmed by the preferences in this run, the
     // picture drawn since the last refresh, and the 300 ms before it is drawn again.

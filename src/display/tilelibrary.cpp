@@ -2,37 +2,66 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <cerrno>
+
+// Where the installed program keeps its tile libraries, relative to its own folder.
+#ifndef JADELEAF_INSTALLED_LIBRARY_DIR
+#define JADELEAF_INSTALLED_LIBRARY_DIR "../lib/jadeleaf"
+#endif
 
 namespace jadeleaf {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTiles, "jadeleaf.tiles", QtWarningMsg)
 
 // No picture of a tile set comes near this; a larger claim is a broken library.
 constexpr unsigned long LargestPicture = 16ul * 1024 * 1024;
 
 } // namespace
 
+QStringList TileLibrary::searchFolders(const QString &programDirectory)
+{
+    if (programDirectory.isEmpty() || QDir::isRelativePath(programDirectory))
+        return {};
+    const QDir program(programDirectory);
+    return {
+        QDir::cleanPath(program.absolutePath()),
+        QDir::cleanPath(program.absoluteFilePath(QStringLiteral(JADELEAF_INSTALLED_LIBRARY_DIR)))};
+}
+
 bool TileLibrary::load(const QString &fileName, const QString &programDirectory)
 {
     unload();
-    const QFileInfo beside(QDir(programDirectory).filePath(fileName));
-    // A bare name reaches only the system's search, which does not include the current folder.
-    m_library.setFileName(beside.exists() ? beside.absoluteFilePath() : fileName);
+    m_filePath.clear();
+    const QStringList folders = searchFolders(programDirectory);
+    for (const QString &folder : folders) {
+        const QFileInfo file(QDir(folder).filePath(fileName));
+        if (file.isFile()) {
+            m_filePath = file.absoluteFilePath();
+            break;
+        }
+    }
+    if (m_filePath.isEmpty()) {
+        qCInfo(lcTiles).noquote() << fileName << "is in none of" << folders.join(", ");
+        m_errorCode = ENOENT;
+        return false;
+    }
+    m_library.setFileName(m_filePath);
     if (!m_library.load()) {
-        if (beside.exists())
-            m_errorCode = beside.isReadable() ? ENOEXEC : EACCES;
-        else
-            m_errorCode =
-                m_library.errorString().contains(QLatin1String("No such file")) ? ENOENT : ENOEXEC;
+        qCInfo(lcTiles).noquote() << m_library.errorString();
+        m_errorCode = QFileInfo(m_filePath).isReadable() ? ENOEXEC : EACCES;
         return false;
     }
     m_resource = reinterpret_cast<Resource>(m_library.resolve("jl_resource"));
     if (!m_resource) {
         m_library.unload();
+        qCInfo(lcTiles).noquote() << m_filePath << "has no jl_resource";
         m_errorCode = ENOSYS; // a module, but no tile library
         return false;
     }
+    qCInfo(lcTiles).noquote() << "loaded" << m_filePath;
     m_errorCode = 0;
     return true;
 }

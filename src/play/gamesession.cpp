@@ -9,12 +9,17 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <cstdlib>
 
 namespace jadeleaf {
 
 namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="jadeleaf.*.info=true"): each deal's seed, with which
+// jadeleaf-cli shows the same deal.
+Q_LOGGING_CATEGORY(lcGame, "jadeleaf.game", QtWarningMsg)
 
 constexpr int MessageTimeout = 3000;
 constexpr int PlayerPassPause = 40;
@@ -114,8 +119,14 @@ void GameSession::StartGame()
     }
     m_view.hourglassCursor();
     game.ClearBoard();
-    game.random.Seed(static_cast<std::uint32_t>(now().toSecsSinceEpoch()));
+    const auto seed = static_cast<std::uint32_t>(now().toSecsSinceEpoch());
+    const bool replay = game.ReplayRequested;
+    game.random.Seed(seed);
     game.ShuffleDeck();
+    if (replay)
+        qCInfo(lcGame, "dealt again: %s", DeckIdentifier(game.Deck).c_str());
+    else
+        qCInfo(lcGame, "dealt seed %u: %s", seed, DeckIdentifier(game.Deck).c_str());
     flags.DealPresent = true;
     game.BuildLayout();
 }

@@ -1,7 +1,7 @@
 // jadeleaf-cli: look into a deal without the window.
 
-#include "game/playout.h"
 #include "game/game.h"
+#include "game/playout.h"
 #include "game/view.h"
 
 #include <charconv>
@@ -19,6 +19,10 @@ namespace {
 constexpr const char *Usage =
     "usage: jadeleaf-cli deal SEED | autoplay SEED | checkup SEED | bench [DEALS]";
 constexpr int UsageStatus = 2;
+constexpr const char *About =
+    "       jadeleaf-cli --help | --version\n"
+    "Looks into Jadeleaf's deals with the game's own engine. SEED is a deal's clock seed, a\n"
+    "decimal unsigned 32-bit number; DEALS defaults to 100000. See jadeleaf-cli(6).\n";
 
 int usageError(const std::string &problem)
 {
@@ -95,6 +99,16 @@ int main(int argc, char **argv)
     if (argc < 2)
         return usageError("no command given");
     const std::string_view command = argv[1];
+
+    if (command == "--help" || command == "-h" || command == "--version") {
+        if (argc > 2)
+            return usageError("unexpected extra argument '" + std::string(argv[2]) + "'");
+        if (command == "--version")
+            std::printf("jadeleaf-cli %s\n", JADELEAF_VERSION);
+        else
+            std::printf("%s\n%s", Usage, About);
+        return 0;
+    }
 
     if (command == "bench") {
         if (argc > 3)
