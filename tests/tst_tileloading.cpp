@@ -93,6 +93,17 @@ private slots:
             messages.append(describe(request));
             return QMessageBox::Ok;
         });
+        // Modules cut short: a test library at half its length, and a real tile set at its
+        // first 200,000 bytes, whose pictures then lie beyond the end.
+        const auto cutShort = [](const QString &from, const QString &folder, qint64 length) {
+            QFile module(from);
+            QDir().mkpath(libraries(folder));
+            QFile cut(libraries(folder) + "/jl_res21en.dll");
+            return module.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly) &&
+                   cut.write(module.read(length < 0 ? module.size() / 2 : length)) > 0;
+        };
+        QVERIFY(cutShort(libraries("good") + "/jl_res21en.dll", "cut_short", -1));
+        QVERIFY(cutShort(QStringLiteral(REAL_LIBRARY), "real_cut_short", 200000));
     }
 
     void init()
@@ -116,6 +127,9 @@ private slots:
         };
         QTest::newRow("no library") << "none" << unloadable("2H / 2") << 0;
         QTest::newRow("not a module") << "not_a_module" << unloadable("8H / 8") << 0;
+        QTest::newRow("a module cut short") << "cut_short" << unloadable("8H / 8") << 0;
+        QTest::newRow("a tile set cut short") << "real_cut_short" << unloadable("8H / 8") << 0;
+        QTest::newRow("an entry that is data") << "data_entry" << unloadable("8H / 8") << 0;
         QTest::newRow("module without the entry") << "no_entry" << unloadable("26H / 38") << 0;
         QTest::newRow("no frame")
             << "no_frame"
@@ -153,7 +167,7 @@ private slots:
             QCOMPARE(form->session.Timer2.interval(), 400);
         QVERIFY(form->session.flags.StartupPending);
         QVERIFY(!form->form().Game1->menuAction()->isEnabled());
-        if (folder != "none" && folder != "not_a_module" && folder != "no_entry")
+        if (!expected.value(0).startsWith("DLL Load Error")) // the library itself loaded
             QCOMPARE(form->statusPanel(1)->text(), QString(" Library used: jl_res21en.dll"));
 
         // One attempt per run, even after a failure.

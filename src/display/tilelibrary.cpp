@@ -1,5 +1,7 @@
 #include "tilelibrary.h"
 
+#include "display/moduleformat.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -48,6 +50,12 @@ bool TileLibrary::load(const QString &fileName, const QString &programDirectory)
         m_errorCode = ENOENT;
         return false;
     }
+    // A damaged module could crash the system's loader: it gets there only when whole.
+    if (const QString problem = moduleFileProblem(m_filePath); !problem.isEmpty()) {
+        qCInfo(lcTiles).noquote() << m_filePath << problem;
+        m_errorCode = ENOEXEC;
+        return false;
+    }
     m_library.setFileName(m_filePath);
     if (!m_library.load()) {
         qCInfo(lcTiles).noquote() << m_library.errorString();
@@ -59,6 +67,13 @@ bool TileLibrary::load(const QString &fileName, const QString &programDirectory)
         m_library.unload();
         qCInfo(lcTiles).noquote() << m_filePath << "has no jl_resource";
         m_errorCode = ENOSYS; // a module, but no tile library
+        return false;
+    }
+    if (!isModuleCode(reinterpret_cast<const void *>(m_resource))) {
+        m_resource = nullptr;
+        m_library.unload();
+        qCInfo(lcTiles).noquote() << m_filePath << "has a jl_resource that is no code";
+        m_errorCode = ENOEXEC;
         return false;
     }
     qCInfo(lcTiles).noquote() << "loaded" << m_filePath;

@@ -3,6 +3,7 @@
 //   MISSING_PICTURE=n  picture n is absent
 //   BROKEN_PICTURE=n   picture n's bytes are no BMP
 //   NO_ENTRY           the module does not export jl_resource
+//   DATA_ENTRY         jl_resource is data, not a function
 
 #include "fake_tile_pictures.h"
 
@@ -87,7 +88,10 @@ std::vector<unsigned char> bmp(int width, int height, ColourAt colourAt)
 
 } // namespace
 
-#ifndef NO_ENTRY
+#if defined(DATA_ENTRY)
+// Calling this would jump into bytes that are no code.
+extern "C" EXPORT const unsigned char jl_resource[64] = {0xff, 0xff, 0xff, 0xff};
+#elif !defined(NO_ENTRY)
 extern "C" EXPORT const unsigned char *jl_resource(int number, unsigned long *size)
 {
     if (number < 1 || number > 45 || pictures()[number].empty()) {
