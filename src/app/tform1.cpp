@@ -292,19 +292,26 @@ void TForm1::FormPaint()
                 tableFrame();
             }
         } else {
-            painter.drawDeck(board, repaint);
+            // Asked for before any tile is drawn, the whole deck goes to the window; after
+            // tiles alone were drawn, only the tiles that look different.
+            bool wholeDeck = repaint.CopyDeck;
+            const QRegion changed = painter.drawDeck(board, repaint);
             if (repaint.RepaintWindow) {
                 fill(image.rect());
                 repaint.RepaintWindow = false;
+                wholeDeck = true;
             }
             if (repaint.RepaintTable) {
                 fill(tablePart);
                 repaint.RepaintTable = false;
+                wholeDeck = true;
             }
             // A page in front keeps the table behind it until the page is left.
             if (repaint.CopyDeck && flags.ViewMode == TableView) {
-                canvas.drawImage(DeckOriginX, DeckOriginY, painter.DeckBitmap);
-                drawn += DeckRect;
+                const QRegion copied = wholeDeck ? QRegion(painter.DeckBitmap.rect()) : changed;
+                for (const QRect &part : copied)
+                    canvas.drawImage(part.topLeft() + DeckRect.topLeft(), painter.DeckBitmap, part);
+                drawn += copied.translated(DeckRect.topLeft());
                 repaint.CopyDeck = false;
             }
         }

@@ -48,27 +48,42 @@ TablePainter::TablePainter(TileSet &tiles, FaultReporter &faults)
     DeckBitmap.fill(TableColour);
 }
 
-void TablePainter::drawDeck(const Board &board, RepaintFlags &repaint)
+QRegion TablePainter::drawDeck(const Board &board, RepaintFlags &repaint)
 {
+    QRegion changed;
     if (repaint.ClearDeck) {
         DeckBitmap.fill(DeckColour);
         repaint.CopyDeck = true;
         repaint.ClearDeck = false;
+        // Cleared, the layers not drawn again lose their tiles, and a first clear changes the
+        // colour of the whole deck.
+        if (!m_deckCleared || !repaint.LayerRepaint[1])
+            changed = DeckBitmap.rect();
+        m_deckCleared = true;
     }
     QPainter canvas(&DeckBitmap);
     drawOutline(canvas, {2, 2}, {DeckWidth - 2, DeckHeight - 2}, PlayBorderColour);
     for (int layer = 1; layer <= LayerCount; ++layer) {
         if (repaint.LayerRepaint[layer]) {
-            drawLayer(canvas, board, layer, repaint);
+            drawLayer(canvas, board, layer, repaint, changed);
             repaint.LayerRepaint[layer] = false;
         }
     }
+    return changed;
 }
 
-void TablePainter::drawLayer(QPainter &canvas, const Board &board, int layer, RepaintFlags &repaint)
+// Every layer above a redrawn one is redrawn too, so a tile that looks as it did leaves its
+// pixels as they were: only the tiles that changed their look change the deck.
+void TablePainter::drawLayer(QPainter &canvas, const Board &board, int layer, RepaintFlags &repaint,
+                             QRegion &changed)
 {
     const auto draw = [&](int t, bool needsDrawable) {
         const TileRecord &r = board.tile(t);
+        const TileLook look{r.InPlay, r.Drawable, r.Face, r.DrawState};
+        if (look != m_drawn[t]) {
+            changed += QRect(r.X, r.Y, TileWidth, TileHeight);
+            m_drawn[t] = look;
+        }
         if (!r.InPlay || (needsDrawable && !r.Drawable))
             return;
         DrawTile(canvas, r.X, r.Y, r.Face, r.DrawState);

@@ -7,7 +7,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
+#include <array>
+#include <cstdint>
 
 namespace jadeleaf {
 
@@ -26,8 +29,9 @@ public:
     QImage DeckBitmap; // DeckWidth x DeckHeight, shown at the deck origin
 
     // Clears the deck if asked, draws its border and the marked layers, and sets CopyDeck
-    // when anything was drawn.
-    void drawDeck(const Board &board, RepaintFlags &repaint);
+    // when anything was drawn. Returns where the deck's pixels changed, in deck coordinates:
+    // the tiles that look different from when they were last drawn.
+    QRegion drawDeck(const Board &board, RepaintFlags &repaint);
     void DrawTile(QPainter &canvas, int x, int y, int face, int drawState);
     // The deck as the start-up phase shows it, with picture 44 centred on it, onto `canvas`.
     void drawStartupScreen(QPainter &canvas);
@@ -36,11 +40,24 @@ public:
     void reportFaults();
 
 private:
-    void drawLayer(QPainter &canvas, const Board &board, int layer, RepaintFlags &repaint);
+    // What decides a tile's pixels in the deck.
+    struct TileLook
+    {
+        std::uint8_t InPlay = 0;
+        std::uint8_t Drawable = 0;
+        std::int32_t Face = 0;
+        std::int32_t DrawState = 0;
+        friend bool operator==(const TileLook &, const TileLook &) = default;
+    };
+
+    void drawLayer(QPainter &canvas, const Board &board, int layer, RepaintFlags &repaint,
+                   QRegion &changed);
     void fail(const char *caption, int face);
 
     TileSet &m_tiles;
     FaultReporter &m_faults;
+    std::array<TileLook, TileCount + 1> m_drawn{}; // as each tile was last drawn
+    bool m_deckCleared = false;                    // the deck has its own colour, not the table's
     QString m_faultCaption;
     QString m_faultText;
 };

@@ -57,7 +57,9 @@ QImage whiteTransparent(const QImage &picture)
             if (isWhite(line[column]))
                 line[column] = 0;
     }
-    return result;
+    // Every pixel is opaque or wholly transparent, so this changes none; it spares the painter
+    // a conversion each time a tile is drawn.
+    return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage composeFace(const QImage &frame, const QImage &face)
