@@ -9,6 +9,7 @@
 #include "app/tresdlg1.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -24,6 +25,18 @@ Windows::Windows()
         form->settings.values.ShowMessages = checked;
         form->settings.writeShowMessages();
     });
+    PrefDlg1->attach({&form->settings,
+                      [form] {
+                          // A window too small for a side window still takes 0, the full size.
+                          return QSize(std::max(form->geometry.SideWindowMaxWidth, 0),
+                                       std::max(form->geometry.SideWindowMaxHeight, 0));
+                      },
+                      [form](bool ok) { form->PictureFileOk = ok; },
+                      [form] { form->applySettings(); },
+                      [form] {
+                          form->session.flags.PrefsChanged = true;
+                          form->session.wake();
+                      }});
 }
 
 Windows::~Windows() = default;
@@ -36,6 +49,10 @@ void Windows::showAtStartUp()
         PrefDlg1->move(centred.topLeft());
     }
     PrefDlg1->show();
+    // The dialog's first activation sets its boxes and confirms the picture file before the
+    // table is first drawn; a window manager may never activate it, as the main window comes
+    // in front at once.
+    PrefDlg1->OnPrefAct();
     Form1->show();
     Form1->raise();
     Form1->activateWindow();
