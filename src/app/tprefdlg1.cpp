@@ -327,8 +327,7 @@ void TPrefDlg1::TabSheet3Enter()
     ui->Label6->setText(QStringLiteral("Limit = %1").arg(limit.width()));
     ui->Label7->setText(QStringLiteral("Limit = %1").arg(limit.height()));
     setFieldColour(ui->Edit2, v.SideWindowWidthSetting > limit.width() ? Qt::yellow : Qt::white);
-    setFieldColour(ui->Edit3,
-                   v.SideWindowHeightSetting > limit.height() ? Qt::yellow : Qt::white);
+    setFieldColour(ui->Edit3, v.SideWindowHeightSetting > limit.height() ? Qt::yellow : Qt::white);
     ui->Edit2->setText(QString::number(v.SideWindowWidthSetting));
     ui->Edit3->setText(QString::number(v.SideWindowHeightSetting));
     AdvancePage = false;
@@ -370,9 +369,10 @@ void TPrefDlg1::WriteDisplayOptions()
 {
     settings().writeDisplayOptions();
     if (LibraryChanged)
-        showBox(QStringLiteral(" DLL Selection"),
-                QStringLiteral("Selected DLL will be loaded at the next start of this application."),
-                QMessageBox::Information);
+        showBox(
+            QStringLiteral(" DLL Selection"),
+            QStringLiteral("Selected DLL will be loaded at the next start of this application."),
+            QMessageBox::Information);
     LibraryChanged = false;
     m_link.prefsChanged();
     NextInterval = 2000;

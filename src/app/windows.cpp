@@ -9,9 +9,9 @@
 #include "app/tresdlg1.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 Windows::Windows()
     : Form1(std::make_unique<TForm1>()), AboutBox(new TAboutBox(Form1.get())),
