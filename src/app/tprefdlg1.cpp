@@ -71,6 +71,7 @@ TPrefDlg1::TPrefDlg1(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size()); // a fixed border: no resizing, no maximising
     // A child of the dialog, made after the tab bar, so that it outlives the tab bar.
     auto *tabStyle = new CompactTabStyle(QApplication::style()->name());
     tabStyle->setParent(this);
