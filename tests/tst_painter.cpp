@@ -81,6 +81,7 @@ private slots:
 
     void init()
     {
+        painter = std::make_unique<TablePainter>(tiles, view);
         game.Deal(1);
         tiles.LibraryFailed = false;
         view.calls.clear();
@@ -253,6 +254,46 @@ private slots:
         QCOMPARE(view.calls, QStringList{fault});
         brokenPainter.reportFaults();
         QCOMPARE(view.calls.size(), 1);
+    }
+
+    // Redrawing only what changed leaves the deck exactly as drawing it all afresh would, through
+    // selections, stripes, reveals and removals with and without a cleared deck.
+    void changedPlacesEqualAFreshDeck_data()
+    {
+        QTest::addColumn<int>("seed");
+        for (int seed : {1, 7, 1234})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void changedPlacesEqualAFreshDeck()
+    {
+        QFETCH(int, seed);
+        game.Deal(seed);
+        paintAll();
+        const auto freshDeck = [&] {
+            TablePainter fresh(tiles, view);
+            RepaintFlags flags;
+            flags.ClearDeck = true;
+            flags.LayerRepaint.fill(true);
+            fresh.drawDeck(game.board, flags);
+            return fresh.DeckBitmap;
+        };
+        for (int step = 0; step < 80 && game.FindFreePair(); ++step) {
+            const auto [first, second] = game.analysis.HintPair;
+            game.board.setDrawState(first, DrawSelected);
+            repaintLayersFrom(game.board.tile(first).Layer);
+            game.board.setDrawState(second, step % 3 == 0 ? DrawSureBet : DrawSelected);
+            repaintLayersFrom(1);
+            for (int t = 1; t <= TileCount; t += 7)
+                game.board.setDrawable(t);
+            game.board.RemovePair(first, second);
+            if (step % 4 == 0) // the removed pair stays until the next cleared deck
+                game.board.Repaint.ClearDeck = false;
+            painter->drawDeck(game.board, game.board.Repaint);
+            if (step % 4 != 0)
+                QVERIFY2(painter->DeckBitmap == freshDeck(),
+                         qPrintable(QString("step %1").arg(step)));
+        }
+        QVERIFY(game.board.TilesPresent < TileCount - 20);
     }
 
     void nothingIsDrawnOnceTheLibraryFailed()

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <array>
+#include <functional>
 
 namespace jadeleaf {
 
@@ -50,61 +51,77 @@ TablePainter::TablePainter(TileSet &tiles, FaultReporter &faults)
 
 QRegion TablePainter::drawDeck(const Board &board, RepaintFlags &repaint)
 {
-    QRegion changed;
-    if (repaint.ClearDeck) {
-        DeckBitmap.fill(DeckColour);
-        repaint.CopyDeck = true;
-        repaint.ClearDeck = false;
-        // Cleared, the layers not drawn again lose their tiles, and a first clear changes the
-        // colour of the whole deck.
-        if (!m_deckCleared || !repaint.LayerRepaint[1])
-            changed = DeckBitmap.rect();
-        m_deckCleared = true;
-    }
-    QPainter canvas(&DeckBitmap);
-    drawOutline(canvas, {2, 2}, {DeckWidth - 2, DeckHeight - 2}, PlayBorderColour);
-    for (int layer = 1; layer <= LayerCount; ++layer) {
-        if (repaint.LayerRepaint[layer]) {
-            drawLayer(canvas, board, layer, repaint, changed);
-            repaint.LayerRepaint[layer] = false;
-        }
-    }
-    return changed;
-}
-
-// Every layer above a redrawn one is redrawn too, so a tile that looks as it did leaves its
-// pixels as they were: only the tiles that changed their look change the deck.
-void TablePainter::drawLayer(QPainter &canvas, const Board &board, int layer, RepaintFlags &repaint,
-                             QRegion &changed)
-{
-    const auto draw = [&](int t, bool needsDrawable) {
+    // A first clear changes the colour of the whole deck; a clear that leaves the lowest layer
+    // undrawn loses every tile; a failed tile set draws none: the whole deck changes then.
+    const bool whole =
+        repaint.ClearDeck && (!m_deckCleared || !repaint.LayerRepaint[1] || m_tiles.LibraryFailed);
+    QRegion changed = whole ? QRegion(DeckBitmap.rect()) : QRegion();
+    bool anyDrawn = false;
+    forEachMarkedTile(board, repaint, [&](int t, bool drawn) {
         const TileRecord &r = board.tile(t);
         const TileLook look{r.InPlay, r.Drawable, r.Face, r.DrawState};
-        if (look != m_drawn[t]) {
+        // Without a clear, a tile that is not drawn keeps showing what it showed.
+        if (look != m_drawn[t] && (drawn || repaint.ClearDeck)) {
             changed += QRect(r.X, r.Y, TileWidth, TileHeight);
             m_drawn[t] = look;
         }
-        if (!r.InPlay || (needsDrawable && !r.Drawable))
-            return;
-        DrawTile(canvas, r.X, r.Y, r.Face, r.DrawState);
+        anyDrawn = anyDrawn || drawn;
+    });
+
+    QPainter canvas(&DeckBitmap);
+    if (repaint.ClearDeck) {
+        for (const QRect &part : changed)
+            canvas.fillRect(part, DeckColour);
         repaint.CopyDeck = true;
-    };
+        repaint.ClearDeck = false;
+        m_deckCleared = true;
+    }
+    drawOutline(canvas, {2, 2}, {DeckWidth - 2, DeckHeight - 2}, PlayBorderColour);
+    // Drawn again in the same order, a tile whose look and whose neighbours' looks did not
+    // change gives the pixels it gave before: only the changed places are drawn.
+    if (!changed.isEmpty()) {
+        canvas.setClipRegion(changed);
+        forEachMarkedTile(board, repaint, [&](int t, bool drawn) {
+            const TileRecord &r = board.tile(t);
+            if (drawn && changed.intersects(QRect(r.X, r.Y, TileWidth, TileHeight)))
+                DrawTile(canvas, r.X, r.Y, r.Face, r.DrawState);
+        });
+    }
+    if (anyDrawn)
+        repaint.CopyDeck = true;
+    repaint.LayerRepaint.fill(false);
+    return changed;
+}
+
+// The tiles of the marked layers in drawing order, each with whether it is drawn at all.
+// Every layer above a marked one is marked too (Board::MarkLayersForRepaint).
+void TablePainter::forEachMarkedTile(const Board &board, const RepaintFlags &repaint,
+                                     const std::function<void(int, bool)> &visit) const
+{
     const PositionGrid &grid = board.grid();
-    if (layer == LayerCount) {
-        draw(grid.Special[1], false);
-        return;
+    const auto tile = [&](int t, bool needsDrawable) {
+        const TileRecord &r = board.tile(t);
+        visit(t, r.InPlay && (!needsDrawable || r.Drawable));
+    };
+    for (int layer = 1; layer <= LayerCount; ++layer) {
+        if (!repaint.LayerRepaint[layer])
+            continue;
+        if (layer == LayerCount) {
+            tile(grid.Special[1], false);
+            continue;
+        }
+        if (layer == 1) {
+            tile(grid.Special[3], false);
+            tile(grid.Special[2], false);
+        }
+        const LayerOrder &order = Orders[layer - 1];
+        for (int column = order.firstColumn; column >= order.lastColumn; --column)
+            for (int row = order.firstRow; row <= order.lastRow; ++row)
+                if (const int t = grid.Layers[layer - 1][column][row])
+                    tile(t, order.needsDrawable);
+        if (layer == 1)
+            tile(grid.Special[0], false);
     }
-    if (layer == 1) {
-        draw(grid.Special[3], false);
-        draw(grid.Special[2], false);
-    }
-    const LayerOrder &order = Orders[layer - 1];
-    for (int column = order.firstColumn; column >= order.lastColumn; --column)
-        for (int row = order.firstRow; row <= order.lastRow; ++row)
-            if (const int t = grid.Layers[layer - 1][column][row])
-                draw(t, order.needsDrawable);
-    if (layer == 1)
-        draw(grid.Special[0], false);
 }
 
 void TablePainter::DrawTile(QPainter &canvas, int x, int y, int face, int drawState)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace jadeleaf {
 
@@ -50,8 +51,8 @@ private:
         friend bool operator==(const TileLook &, const TileLook &) = default;
     };
 
-    void drawLayer(QPainter &canvas, const Board &board, int layer, RepaintFlags &repaint,
-                   QRegion &changed);
+    void forEachMarkedTile(const Board &board, const RepaintFlags &repaint,
+                           const std::function<void(int, bool)> &visit) const;
     void fail(const char *caption, int face);
 
     TileSet &m_tiles;
