@@ -137,11 +137,10 @@ void TablePainter::DrawTile(QPainter &canvas, int x, int y, int face, int drawSt
         break;
     case DrawSelected: {
         // The face's own white instead of the tile colour is the selection highlight.
-        const QImage picture = m_tiles.library.bitmap(face);
-        if (picture.isNull())
+        const QImage &selected = m_tiles.selectedImage(face);
+        if (selected.isNull())
             return fail(" Tile Highlighting Routine", face);
-        canvas.drawImage(x, y, m_tiles.FrameBitmap);
-        canvas.drawImage(x + FaceOffsetX, y + FaceOffsetY, picture);
+        canvas.drawImage(x, y, selected);
         break;
     }
     case DrawSureBet:

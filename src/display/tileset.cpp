@@ -2,6 +2,7 @@
 
 #include "game/layout.h"
 
+#include <QPainter>
 #include <optional>
 
 namespace jadeleaf {
@@ -105,6 +106,24 @@ bool TileSet::loadFace(int face)
         return false;
     ImageList1[face - 1] = composeFace(FrameBitmap, picture);
     return true;
+}
+
+const QImage &TileSet::selectedImage(int face)
+{
+    static const QImage none;
+    if (face < 1 || face > FaceCount)
+        return none;
+    QImage &selected = m_selectedImages[face - 1];
+    if (selected.isNull()) {
+        const QImage picture = library.bitmap(face);
+        if (picture.isNull() || FrameBitmap.isNull())
+            return none;
+        selected = FrameBitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Drawn over the frame here as it was drawn over the drawn frame: the same pixels.
+        QPainter canvas(&selected);
+        canvas.drawImage(FaceOffsetX, FaceOffsetY, picture);
+    }
+    return selected;
 }
 
 } // namespace jadeleaf

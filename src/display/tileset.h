@@ -25,8 +25,9 @@ QImage composeFace(const QImage &frame, const QImage &face);
 QImage composeDiagonal(const QImage &frame, const QImage &diagonal);
 
 // The loaded tile library and the images composed from it.
-struct TileSet
+class TileSet
 {
+public:
     TileLibrary library;
     QImage FrameBitmap;                       // picture 43, white transparent
     QImage DiagonalBitmap;                    // frame plus picture 45, white transparent
@@ -39,6 +40,12 @@ struct TileSet
     bool loadFrame();
     bool loadDiagonal();
     bool loadFace(int face);
+    // The frame with face f's own picture drawn opaque over it: a selected tile. Made at its
+    // first use and kept; null when the library cannot give the picture.
+    const QImage &selectedImage(int face);
+
+private:
+    std::array<QImage, FaceCount> m_selectedImages;
 };
 
 } // namespace jadeleaf
