@@ -5,7 +5,6 @@
 
 #include <QPainter>
 #include <array>
-#include <functional>
 
 namespace jadeleaf {
 
@@ -28,6 +27,37 @@ constexpr std::array<LayerOrder, LayoutLayers> Orders = {{
     {8, 5, 2, 5, false},
     {7, 6, 3, 4, false},
 }};
+
+// The tiles of the marked layers in drawing order, each with whether it is drawn at all.
+// Every layer above a marked one is marked too (Board::MarkLayersForRepaint).
+template <typename Visit>
+void forEachMarkedTile(const Board &board, const RepaintFlags &repaint, Visit visit)
+{
+    const PositionGrid &grid = board.grid();
+    const auto tile = [&](int t, bool needsDrawable) {
+        const TileRecord &r = board.tile(t);
+        visit(t, r.InPlay && (!needsDrawable || r.Drawable));
+    };
+    for (int layer = 1; layer <= LayerCount; ++layer) {
+        if (!repaint.LayerRepaint[layer])
+            continue;
+        if (layer == LayerCount) {
+            tile(grid.Special[1], false);
+            continue;
+        }
+        if (layer == 1) {
+            tile(grid.Special[3], false);
+            tile(grid.Special[2], false);
+        }
+        const LayerOrder &order = Orders[layer - 1];
+        for (int column = order.firstColumn; column >= order.lastColumn; --column)
+            for (int row = order.firstRow; row <= order.lastRow; ++row)
+                if (const int t = grid.Layers[layer - 1][column][row])
+                    tile(t, order.needsDrawable);
+        if (layer == 1)
+            tile(grid.Special[0], false);
+    }
+}
 
 } // namespace
 
@@ -91,37 +121,6 @@ QRegion TablePainter::drawDeck(const Board &board, RepaintFlags &repaint)
         repaint.CopyDeck = true;
     repaint.LayerRepaint.fill(false);
     return changed;
-}
-
-// The tiles of the marked layers in drawing order, each with whether it is drawn at all.
-// Every layer above a marked one is marked too (Board::MarkLayersForRepaint).
-void TablePainter::forEachMarkedTile(const Board &board, const RepaintFlags &repaint,
-                                     const std::function<void(int, bool)> &visit) const
-{
-    const PositionGrid &grid = board.grid();
-    const auto tile = [&](int t, bool needsDrawable) {
-        const TileRecord &r = board.tile(t);
-        visit(t, r.InPlay && (!needsDrawable || r.Drawable));
-    };
-    for (int layer = 1; layer <= LayerCount; ++layer) {
-        if (!repaint.LayerRepaint[layer])
-            continue;
-        if (layer == LayerCount) {
-            tile(grid.Special[1], false);
-            continue;
-        }
-        if (layer == 1) {
-            tile(grid.Special[3], false);
-            tile(grid.Special[2], false);
-        }
-        const LayerOrder &order = Orders[layer - 1];
-        for (int column = order.firstColumn; column >= order.lastColumn; --column)
-            for (int row = order.firstRow; row <= order.lastRow; ++row)
-                if (const int t = grid.Layers[layer - 1][column][row])
-                    tile(t, order.needsDrawable);
-        if (layer == 1)
-            tile(grid.Special[0], false);
-    }
 }
 
 void TablePainter::DrawTile(QPainter &canvas, int x, int y, int face, int drawState)

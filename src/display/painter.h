@@ -11,7 +11,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace jadeleaf {
 
@@ -51,8 +50,6 @@ private:
         friend bool operator==(const TileLook &, const TileLook &) = default;
     };
 
-    void forEachMarkedTile(const Board &board, const RepaintFlags &repaint,
-                           const std::function<void(int, bool)> &visit) const;
     void fail(const char *caption, int face);
 
     TileSet &m_tiles;
