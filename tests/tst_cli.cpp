@@ -106,6 +106,63 @@ private slots:
         QVERIFY2(line.match(run.out[0]).hasMatch(), qPrintable(run.out[0]));
     }
 
+    // The winning line replays through the engine; its form is the autoplay command's.
+    void solve()
+    {
+        const Run run = runCli({"solve", "1"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(run.out.size(), 74);
+        QCOMPARE(run.out.first(), QString("winnable: yes"));
+        static const QRegularExpression nodes(R"(^nodes: \d+$)");
+        QVERIFY2(nodes.match(run.out.last()).hasMatch(), qPrintable(run.out.last()));
+        SilentView view;
+        Game game(view);
+        game.Deal(1);
+        for (const QString &line : run.out.mid(1, 72)) {
+            const QStringList pair = line.split(' ');
+            QCOMPARE(pair.size(), 2);
+            const int first = pair[0].toInt();
+            const int second = pair[1].toInt();
+            QVERIFY2(first < second && game.board.IsFree(first) && game.board.IsFree(second) &&
+                         game.board.TilesMatch(first, second),
+                     qPrintable(line));
+            game.board.RemovePair(first, second);
+        }
+        QCOMPARE(game.board.TilesPresent, 0);
+
+        const Run stopped = runCli({"solve", "24", "--nodes", "1"});
+        QCOMPARE(stopped.status, 0);
+        QCOMPARE(stopped.out, QStringList({"winnable: unknown", "nodes: 1"}));
+    }
+
+    // The same answers on one thread as on several, and the deals that are not won listed.
+    void survey()
+    {
+        const Run one =
+            runCli({"survey", "30", "50", "--threads", "1", "--nodes", "20000", "--list"});
+        const Run three =
+            runCli({"survey", "30", "50", "--threads", "3", "--nodes", "20000", "--list"});
+        QCOMPARE(one.status, 0);
+        QCOMPARE(three.status, 0);
+        QVERIFY(one.out.size() >= 3);
+        static const QRegularExpression counts(
+            R"(^deals: 50, winnable: (\d+), not winnable: (\d+), unknown: (\d+)$)");
+        const QRegularExpressionMatch match = counts.match(one.out[0]);
+        QVERIFY2(match.hasMatch(), qPrintable(one.out[0]));
+        static const QRegularExpression speed(
+            R"(^\d+ deals per second, \d+ per thread on 1 threads, in \d+\.\d{3} s$)");
+        QVERIFY2(speed.match(one.out[1]).hasMatch(), qPrintable(one.out[1]));
+        QVERIFY(one.out[2].startsWith("nodes per deal: median "));
+        const QStringList listed = one.out.mid(3);
+        QCOMPARE(listed.size(), 50 - match.captured(1).toInt());
+        QVERIFY(listed.contains("not winnable: 35"));
+        QCOMPARE(three.out[0], one.out[0]);
+        QCOMPARE(three.out.mid(2), one.out.mid(2));
+        QVERIFY(three.out[1].contains(" on 3 threads, "));
+        QVERIFY(one.err.isEmpty()); // no progress line off a terminal
+    }
+
     void badArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -131,6 +188,26 @@ private slots:
             << QStringList{"bench", "many"} << "DEALS 'many' is not a number";
         QTest::newRow("bench extra")
             << QStringList{"bench", "5", "6"} << "unexpected extra argument '6'";
+        QTest::newRow("solve extra")
+            << QStringList{"solve", "1", "2"} << "unexpected extra argument '2'";
+        QTest::newRow("unknown option")
+            << QStringList{"solve", "1", "--fast"} << "unknown option '--fast'";
+        QTest::newRow("option without number")
+            << QStringList{"solve", "1", "--nodes"} << "--nodes needs a number";
+        QTest::newRow("zero nodes")
+            << QStringList{"solve", "1", "--nodes", "0"} << "nodes must be at least 1";
+        QTest::newRow("threads on solve")
+            << QStringList{"solve", "1", "--threads", "2"} << "unknown option '--threads'";
+        QTest::newRow("survey without count")
+            << QStringList{"survey", "1"} << "survey needs FIRST and COUNT";
+        QTest::newRow("zero count")
+            << QStringList{"survey", "1", "0"} << "COUNT must be at least 1";
+        QTest::newRow("past the last seed") << QStringList{"survey", "4294967295", "2"}
+                                            << "the last seed would lie above 4294967295";
+        QTest::newRow("zero threads")
+            << QStringList{"survey", "1", "5", "--threads", "0"} << "threads must be at least 1";
+        QTest::newRow("bad seconds")
+            << QStringList{"survey", "1", "5", "--seconds", "x"} << "seconds 'x' is not a number";
     }
     void badArguments()
     {
