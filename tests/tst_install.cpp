@@ -207,7 +207,10 @@ private slots:
             << "jadeleaf-cli" << QStringList{"--version"} << 0 << "jadeleaf-cli " JADELEAF_VERSION;
         QTest::newRow("tool's help")
             << "jadeleaf-cli" << QStringList{"--help"} << 0
-            << "usage: jadeleaf-cli deal SEED | autoplay SEED | checkup SEED | bench [DEALS]";
+            << "usage: jadeleaf-cli deal SEED | autoplay SEED | checkup SEED | "
+               "solve SEED [--nodes N] [--seconds S] | "
+               "survey FIRST COUNT [--threads N] [--nodes N] [--seconds S] [--list] | "
+               "bench [DEALS]";
         QTest::newRow("tool's help takes nothing more")
             << "jadeleaf-cli" << QStringList{"--help", "deal"} << 2
             << "jadeleaf-cli: unexpected extra argument 'deal'";
@@ -242,7 +245,8 @@ private slots:
         QVERIFY(result.finished);
         QCOMPARE(result.status, status);
         if (status == 0) {
-            QCOMPARE(::firstLine(result.out), firstLine.arg(program(name)));
+            QCOMPARE(::firstLine(result.out),
+                     firstLine.contains("%1") ? firstLine.arg(program(name)) : firstLine);
         } else {
             // Below whatever Qt itself has to say about the environment.
             QVERIFY2(result.err.split('\n').contains(firstLine), qPrintable(result.err));

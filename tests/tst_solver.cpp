@@ -17,7 +17,7 @@ using namespace jadeleaf;
 namespace {
 
 // Small enough for the deals of the test to be decided in a blink, large enough for most.
-constexpr std::uint64_t TestNodes = 20'000;
+constexpr std::uint64_t TestNodes = 3'000;
 
 SolveLimits nodeLimit(std::uint64_t nodes)
 {
@@ -141,6 +141,29 @@ private slots:
         QVERIFY2(lost >= 3, qPrintable(QString::number(lost)));
     }
 
+    // Whole deals by the thorough search alone: the same answers, lines that replay.
+    void thoroughSearchAgrees()
+    {
+        RecordingView view;
+        Game game(view);
+        Solver solver;
+        SolveLimits thorough = nodeLimit(TestNodes);
+        thorough.quickNodes = 0;
+        int compared = 0;
+        for (std::uint32_t seed = 0; seed < 40; ++seed) {
+            game.Deal(seed);
+            const SolveResult quick = solver.solve(game.board, nodeLimit(TestNodes));
+            const SolveResult result = solver.solve(game.board, thorough);
+            if (quick.answer == Winnable::Unknown || result.answer == Winnable::Unknown)
+                continue;
+            ++compared;
+            QCOMPARE(result.answer, quick.answer);
+            QCOMPARE(replayFault(game.board, result.moves).isEmpty(),
+                     result.answer == Winnable::Yes);
+        }
+        QVERIFY2(compared >= 35, qPrintable(QString::number(compared)));
+    }
+
     // End positions of played games: along a winning line to 60 tiles left, then on
     // at random, so that both answers come up; small enough for every order to be tried.
     void agreesWithEveryOrderOnEndPositions()
@@ -172,13 +195,19 @@ private slots:
                         continue;
                     }
                     const bool expected = clearsByEveryOrder(board);
-                    const SolveResult result = solver.solve(board);
-                    QVERIFY2(result.answer == (expected ? Winnable::Yes : Winnable::No),
-                             qPrintable(QStringLiteral("seed %1, %2 tiles left")
-                                            .arg(seed)
-                                            .arg(board.TilesPresent)));
-                    if (expected)
-                        QVERIFY(replayFault(board, result.moves).isEmpty());
+                    // The quick search first, as always, and the thorough one alone.
+                    for (const std::uint64_t quickNodes : {std::uint64_t{1000}, std::uint64_t{0}}) {
+                        SolveLimits limits;
+                        limits.quickNodes = quickNodes;
+                        const SolveResult result = solver.solve(board, limits);
+                        QVERIFY2(result.answer == (expected ? Winnable::Yes : Winnable::No),
+                                 qPrintable(QStringLiteral("seed %1, %2 tiles left, quick %3")
+                                                .arg(seed)
+                                                .arg(board.TilesPresent)
+                                                .arg(quickNodes)));
+                        if (expected)
+                            QVERIFY(replayFault(board, result.moves).isEmpty());
+                    }
                     ++positions;
                     clearable += expected;
                     if (pairs.empty())

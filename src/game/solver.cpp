@@ -147,6 +147,15 @@ struct Choice
 
 enum class Scan { Open, Forced, Lost };
 
+// A set of four splits into two pairs in three ways; split k pairs member 0 with member k + 1.
+// The split that pairs members i and j:
+constexpr std::array<std::array<int, 4>, 4> SplitOf = {{
+    {-1, 0, 1, 2},
+    {0, -1, 2, 1},
+    {1, 2, -1, 0},
+    {2, 1, 0, -1},
+}};
+
 } // namespace
 
 // The search decides how each set's tiles pair up, not the order of removals: once the pairs
@@ -176,8 +185,10 @@ public:
             }
             const int s = r.SetNumber - 1;
             m_set[p] = s;
-            if (m_root.remaining[s] < m_members[s].size())
+            if (m_root.remaining[s] < m_members[s].size()) {
+                m_index[p] = m_root.remaining[s];
                 m_members[s][m_root.remaining[s]] = p;
+            }
             ++m_root.remaining[s];
         }
         for (int p = 0; p < TileCount; ++p)
@@ -194,11 +205,27 @@ public:
                         [](int n) { return n > 4; })) {
             return result; // more than four of a kind: never dealt, not searched
         }
-        if (m_unmatchable || !everySetCanBePaired()) {
+        Probe probe = m_unmatchable || !everySetCanBePaired() ? Probe::Lost : Probe::Narrowed;
+        while (probe == Probe::Narrowed)
+            probe = ruleOutSplits(m_root);
+        if (probe == Probe::Lost) {
             result.answer = Winnable::No;
             return result;
         }
-        switch (explore(m_root, 0)) {
+        // Most deals fall to the quick search; the rest get the thorough one, which asks at
+        // every position which splits are still possible. What the quick one found lost stays
+        // lost.
+        const auto possible = m_possible;
+        m_nodeLimit = std::min(m_limits.maxNodes, m_limits.quickNodes);
+        Outcome outcome = explore(m_root, 0);
+        if (outcome == Outcome::Stopped && m_nodes < m_limits.maxNodes) {
+            m_possible = possible;
+            m_path.clear();
+            m_probing = true;
+            m_nodeLimit = m_limits.maxNodes;
+            outcome = explore(m_root, 0);
+        }
+        switch (outcome) {
         case Outcome::Won:
             result.answer = Winnable::Yes;
             result.moves = m_path;
@@ -215,10 +242,12 @@ public:
 
 private:
     enum class Outcome { Won, Lost, Stopped };
+    enum class Probe { Same, Narrowed, Lost };
 
     // A tile leaves with another of its set, so an odd count never clears, nor a set whose
-    // every split into two pairs needs a tile to leave before a tile lying on it.
-    bool everySetCanBePaired() const
+    // every split into two pairs needs a tile to leave before a tile lying on it. Notes the
+    // splits that remain possible.
+    bool everySetCanBePaired()
     {
         for (int s = 0; s < SetCount; ++s) {
             const auto &m = m_members[s];
@@ -226,20 +255,55 @@ private:
             case 0:
                 break;
             case 2:
-                if (m_layout.stacked(m[0], m[1]))
-                    return false;
+                m_possible[s] = m_layout.stacked(m[0], m[1]) ? 0 : 1;
                 break;
             case 4:
-                if (!splitPossible(m[0], m[1], m[2], m[3]) &&
-                    !splitPossible(m[0], m[2], m[1], m[3]) &&
-                    !splitPossible(m[0], m[3], m[1], m[2]))
-                    return false;
+                m_possible[s] =
+                    static_cast<std::uint8_t>(splitPossible(m[0], m[1], m[2], m[3]) |
+                                              splitPossible(m[0], m[2], m[1], m[3]) << 1 |
+                                              splitPossible(m[0], m[3], m[1], m[2]) << 2);
                 break;
             default:
                 return false;
             }
+            if (m_root.remaining[s] > 0 && m_possible[s] == 0)
+                return false;
         }
         return true;
+    }
+
+    // A split with which even the loose game cannot clear the table is never part of a win.
+    // Ruling one out can rule out others: the caller asks again until nothing changes.
+    Probe ruleOutSplits(const Position &position)
+    {
+        if (!looselyClears(position))
+            return Probe::Lost;
+        Probe outcome = Probe::Same;
+        for (int s = 0; s < SetCount; ++s) {
+            if (position.remaining[s] < 4 || (m_possible[s] & (m_possible[s] - 1)) == 0)
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                const std::uint8_t possible = m_possible[s];
+                if (!(possible >> k & 1))
+                    continue;
+                m_possible[s] = static_cast<std::uint8_t>(1 << k);
+                const bool clears = looselyClears(position);
+                m_possible[s] = possible;
+                if (!clears) {
+                    m_possible[s] &= static_cast<std::uint8_t>(~(1 << k));
+                    outcome = Probe::Narrowed;
+                }
+            }
+            if (m_possible[s] == 0)
+                return Probe::Lost;
+        }
+        return outcome;
+    }
+
+    // Whether some split still possible pairs the two members of one set.
+    bool mayPair(int a, int b) const
+    {
+        return m_possible[m_set[a]] >> SplitOf[m_index[a]][m_index[b]] & 1;
     }
 
     // Pairs {a, b} and {c, d}: neither pair may hold a tile lying on its partner, and the two
@@ -322,17 +386,10 @@ private:
         if (remaining == 0 || position.freeCount[s] < 2)
             return true;
         std::array<int, 4> free{};
-        std::array<int, 4> held{};
         int freeTiles = 0;
-        int heldTiles = 0;
-        for (int p : m_members[s]) {
-            if (p == NoPlace)
-                break;
-            if (position.free.test(p))
+        for (int p : m_members[s])
+            if (p != NoPlace && position.free.test(p))
                 free[freeTiles++] = p;
-            else if (position.present.test(p))
-                held[heldTiles++] = p;
-        }
         const std::size_t before = choices.size();
         if (remaining == 2) {
             choices.push_back({s, free[0], free[1], false, opened(position, free[0], free[1])});
@@ -340,24 +397,17 @@ private:
         }
         for (int i = 0; i < freeTiles; ++i)
             for (int j = i + 1; j < freeTiles; ++j) {
-                if (position.barred.test(free[i]) && position.barred.test(free[j]))
-                    continue;
-                std::array<int, 2> rest{};
-                int n = 0;
-                for (int k = 0; k < freeTiles; ++k)
-                    if (k != i && k != j)
-                        rest[n++] = free[k];
-                for (int k = 0; k < heldTiles; ++k)
-                    rest[n++] = held[k];
-                if (m_layout.stacked(rest[0], rest[1]))
+                // A possible split never leaves one tile on its partner.
+                if ((position.barred.test(free[i]) && position.barred.test(free[j])) ||
+                    !mayPair(free[i], free[j]))
                     continue;
                 choices.push_back({s, free[i], free[j], false, opened(position, free[i], free[j])});
             }
         if (freeTiles == 2) {
-            const int a = free[0], b = free[1], c = held[0], d = held[1];
+            const int a = free[0], b = free[1];
             if (position.barred.test(a))
                 return true; // waits for a third tile to open
-            if (splitPossible(a, c, b, d) || splitPossible(a, d, b, c))
+            if (m_possible[s] & ~(1 << SplitOf[m_index[a]][m_index[b]]))
                 choices.push_back({s, a, b, true, -1});
         }
         return choices.size() > before;
@@ -412,7 +462,7 @@ private:
             const int s = m_set[t];
             bool partner = false;
             for (int u : m_members[s]) {
-                if (u == NoPlace || u == t || !position.present.test(u) ||
+                if (u == NoPlace || u == t || !position.present.test(u) || !mayPair(t, u) ||
                     (position.barred.test(t) && position.barred.test(u)))
                     continue;
                 if (!left.test(u) || m_layout.isFree(left, u)) {
@@ -440,7 +490,7 @@ private:
         for (std::size_t k = 0; k < 4; ++k) {
             const Entry &e = m_table[bucket + k];
             if (e.generation == m_generation && e.present == position.present.w &&
-                e.barred == position.barred.w)
+                e.barred == position.barred.w && e.possible == packedPossible())
                 return true;
         }
         return false;
@@ -455,7 +505,35 @@ private:
                 slot = bucket + k;
                 break;
             }
-        m_table[slot] = {position.present.w, position.barred.w, m_generation};
+        m_table[slot] = {position.present.w, position.barred.w, packedPossible(), m_generation};
+    }
+
+    // Whether a position is lost can depend on the splits still allowed, three bits a set.
+    std::array<std::uint64_t, 2> packedPossible() const
+    {
+        std::array<std::uint64_t, 2> packed{};
+        for (int s = 0; s < SetCount; ++s)
+            packed[s / 21] |= std::uint64_t{m_possible[s]} << (s % 21 * 3);
+        return packed;
+    }
+
+    // The set whose split the thorough search decides next: one with the fewest splits left,
+    // and of those the one with the most tiles free. NoPlace when every split is decided.
+    int setToSplit(const Position &position) const
+    {
+        int best = NoPlace;
+        int bestSplits = 4;
+        for (int s = 0; s < SetCount; ++s) {
+            const int splits = std::popcount(m_possible[s]);
+            if (position.remaining[s] < 4 || splits < 2)
+                continue;
+            if (splits < bestSplits ||
+                (splits == bestSplits && position.freeCount[s] > position.freeCount[best])) {
+                best = s;
+                bestSplits = splits;
+            }
+        }
+        return best;
     }
 
     bool outOfTime() const
@@ -469,19 +547,59 @@ private:
     {
         const std::size_t pathLength = m_path.size();
         std::vector<Choice> &choices = m_choices[depth];
-        Choice forced;
-        Scan state;
-        while ((state = scan(position, choices, forced)) == Scan::Forced)
-            apply(position, forced);
-        if (position.tilesLeft == 0)
-            return Outcome::Won;
-        if (state == Scan::Lost || knownLost(position) || !looselyClears(position)) {
+        // What this position rules out holds below it only.
+        const auto possible = m_possible;
+        const auto lost = [&] {
+            m_possible = possible;
             m_path.resize(pathLength);
             return Outcome::Lost;
+        };
+        Choice forced;
+        for (;;) {
+            Scan state;
+            while ((state = scan(position, choices, forced)) == Scan::Forced)
+                apply(position, forced);
+            if (position.tilesLeft == 0)
+                return Outcome::Won;
+            if (state == Scan::Lost || knownLost(position))
+                return lost();
+            if (!m_probing) {
+                if (!looselyClears(position))
+                    return lost();
+                break;
+            }
+            const auto before = m_possible;
+            const Probe probe = ruleOutSplits(position);
+            if (probe == Probe::Lost) {
+                m_possible = before;
+                rememberLost(position);
+                return lost();
+            }
+            if (probe == Probe::Same)
+                break;
         }
-        if (m_nodes >= m_limits.maxNodes || outOfTime())
+        if (m_nodes >= m_nodeLimit || outOfTime())
             return Outcome::Stopped;
         ++m_nodes;
+
+        // The thorough search fixes how one set pairs up, and so many tiles at once.
+        if (m_probing) {
+            if (const int set = setToSplit(position); set != NoPlace) {
+                const auto narrowed = m_possible;
+                for (int k = 0; k < 3; ++k) {
+                    if (!(narrowed[set] >> k & 1))
+                        continue;
+                    m_possible = narrowed;
+                    m_possible[set] = static_cast<std::uint8_t>(1 << k);
+                    const Outcome outcome = explore(position, depth + 1);
+                    if (outcome != Outcome::Lost)
+                        return outcome;
+                }
+                m_possible = narrowed;
+                rememberLost(position);
+                return lost();
+            }
+        }
 
         // Branch on the set of the removal that opens most; its removals first, the bar last.
         const auto best =
@@ -489,14 +607,15 @@ private:
                              [](const Choice &x, const Choice &y) { return x.opened < y.opened; });
         if (best == choices.end()) { // every set waits for a tile that nothing can open
             rememberLost(position);
-            m_path.resize(pathLength);
-            return Outcome::Lost;
+            return lost();
         }
         const int set = best->set;
         std::erase_if(choices, [set](const Choice &c) { return c.set != set; });
         std::stable_sort(choices.begin(), choices.end(),
                          [](const Choice &x, const Choice &y) { return x.opened > y.opened; });
+        const auto narrowed = m_possible;
         for (std::size_t i = 0; i < choices.size(); ++i) {
+            m_possible = narrowed;
             Position next = position;
             const std::size_t before = m_path.size();
             apply(next, choices[i]);
@@ -505,9 +624,9 @@ private:
                 return outcome;
             m_path.resize(before);
         }
+        m_possible = narrowed;
         rememberLost(position);
-        m_path.resize(pathLength);
-        return Outcome::Lost;
+        return lost();
     }
 
     const Layout &m_layout;
@@ -520,10 +639,16 @@ private:
     bool m_unmatchable = false;
     std::array<int, TileCount> m_set{};
     std::array<std::array<int, 4>, SetCount> m_members{};
-    // One list per depth, kept between positions: each step removes a pair or bars one.
-    std::array<std::vector<Choice>, TileCount> m_choices;
+    std::array<int, TileCount> m_index{}; // of the place among its set's members
+    // The splits of each set that may still be part of a win, one bit each.
+    std::array<std::uint8_t, SetCount> m_possible{};
+    // One list per depth, kept between positions: each step removes a pair, bars one or
+    // decides a split.
+    std::array<std::vector<Choice>, TileCount + SetCount> m_choices;
     std::vector<std::array<int, 2>> m_path;
     std::uint64_t m_nodes = 0;
+    std::uint64_t m_nodeLimit = 0;
+    bool m_probing = false;
 };
 
 bool SolverSeesFree(const Board &board, int tileNumber)

@@ -17,6 +17,9 @@ struct SolveLimits
     static constexpr std::uint64_t DefaultNodes = 20'000'000;
 
     std::uint64_t maxNodes = DefaultNodes;
+    // Positions the quick search branches at before the thorough one takes over; the answer
+    // is the same either way, only the time differs.
+    std::uint64_t quickNodes = 1000;
     // Without a time limit the answer depends on the board alone; with one, on the machine too.
     std::optional<std::chrono::milliseconds> maxTime;
 };
@@ -37,7 +40,7 @@ bool SolverSeesFree(const Board &board, int tileNumber);
 class Solver
 {
 public:
-    // Entries of the lost-position table: 56 bytes each (14 MiB), fixed for the solver's life.
+    // Entries of the lost-position table: 72 bytes each (18 MiB), fixed for the solver's life.
     static constexpr std::size_t TableEntries = std::size_t{1} << 18;
 
     Solver();
@@ -50,6 +53,7 @@ public:
     {
         std::array<std::uint64_t, 3> present{};
         std::array<std::uint64_t, 3> barred{};
+        std::array<std::uint64_t, 2> possible{};
         std::uint64_t generation = 0;
     };
 
