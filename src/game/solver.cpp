@@ -191,6 +191,14 @@ public:
             }
             ++m_root.remaining[s];
         }
+        for (int p = 0; p < TileCount; ++p) {
+            if (m_set[p] < 0 || m_root.remaining[m_set[p]] > 4)
+                continue; // not searched
+            int n = 0;
+            for (int u : m_members[m_set[p]])
+                if (u != NoPlace && u != p)
+                    m_mates[p][n++] = {u, SplitOf[m_index[p]][m_index[u]]};
+        }
         for (int p = 0; p < TileCount; ++p)
             if (m_set[p] >= 0 && m_layout.isFree(m_root.present, p)) {
                 m_root.free.set(p);
@@ -287,7 +295,7 @@ private:
                 if (!(possible >> k & 1))
                     continue;
                 m_possible[s] = static_cast<std::uint8_t>(1 << k);
-                const bool clears = looselyClears(position);
+                const bool clears = looselyClears(position, s);
                 m_possible[s] = possible;
                 if (!clears) {
                     m_possible[s] &= static_cast<std::uint8_t>(~(1 << k));
@@ -438,10 +446,15 @@ private:
     // it is free and some other tile of its set (not barred with it) is free or gone, each
     // tile on its own. Removals there only open more, so its outcome does not depend on the
     // order; when even it cannot clear the table, the real game cannot either.
-    bool looselyClears(const Position &position) const
+    //
+    // With a set to watch, the loose game with every split allowed is known to clear, and
+    // the watched set alone is held to fewer: once its last tile goes, what it held back is
+    // the free game again, which clears from there since removals only ever open tiles.
+    bool looselyClears(const Position &position, int watched = NoPlace) const
     {
         Places left = position.present;
         int tilesLeft = position.tilesLeft;
+        int watchedLeft = watched == NoPlace ? -1 : position.remaining[watched];
         std::array<int, TileCount> queue;
         Places queued;
         int size = 0;
@@ -460,10 +473,15 @@ private:
             if (!m_layout.isFree(left, t))
                 continue;
             const int s = m_set[t];
+            const std::uint8_t possible = m_possible[s];
+            const bool barred = position.barred.test(t);
             bool partner = false;
-            for (int u : m_members[s]) {
-                if (u == NoPlace || u == t || !position.present.test(u) || !mayPair(t, u) ||
-                    (position.barred.test(t) && position.barred.test(u)))
+            for (const Mate &mate : m_mates[t]) {
+                const int u = mate.place;
+                if (u == NoPlace)
+                    break;
+                if (!(possible >> mate.split & 1) || !position.present.test(u) ||
+                    (barred && position.barred.test(u)))
                     continue;
                 if (!left.test(u) || m_layout.isFree(left, u)) {
                     partner = true;
@@ -473,13 +491,13 @@ private:
             if (!partner)
                 continue;
             left.reset(t);
-            if (--tilesLeft == 0)
+            if (--tilesLeft == 0 || (s == watched && --watchedLeft == 0))
                 return true;
             const auto &affected = m_layout.affected[t];
             for (int i = 0; i < m_layout.affectedCount[t]; ++i)
                 push(affected[i]);
-            for (int u : m_members[s])
-                push(u);
+            for (const Mate &mate : m_mates[t])
+                push(mate.place);
         }
         return false;
     }
@@ -640,6 +658,13 @@ private:
     std::array<int, TileCount> m_set{};
     std::array<std::array<int, 4>, SetCount> m_members{};
     std::array<int, TileCount> m_index{}; // of the place among its set's members
+    struct Mate
+    {
+        int place = NoPlace;
+        int split = 0; // the split that pairs the two
+    };
+    // The other members of each place's set.
+    std::array<std::array<Mate, 3>, TileCount> m_mates{};
     // The splits of each set that may still be part of a win, one bit each.
     std::array<std::uint8_t, SetCount> m_possible{};
     // One list per depth, kept between positions: each step removes a pair, bars one or

@@ -14,7 +14,7 @@ enum class Winnable { Yes, No, Unknown };
 
 struct SolveLimits
 {
-    static constexpr std::uint64_t DefaultNodes = 20'000'000;
+    static constexpr std::uint64_t DefaultNodes = 1'000'000;
 
     std::uint64_t maxNodes = DefaultNodes;
     // Positions the quick search branches at before the thorough one takes over; the answer

@@ -31,7 +31,7 @@ constexpr const char *About =
     "       jadeleaf-cli --help | --version\n"
     "Looks into Jadeleaf's deals with the game's own engine. SEED is a deal's clock seed, a\n"
     "decimal unsigned 32-bit number; DEALS defaults to 100000. solve and survey answer exactly\n"
-    "whether deals can be cleared; a search that reaches N positions (default 20000000) or S\n"
+    "whether deals can be cleared; a search that reaches N positions (default 1000000) or S\n"
     "seconds answers unknown. survey uses every core unless --threads says otherwise.\n"
     "See jadeleaf-cli(6).\n";
 
