@@ -160,7 +160,8 @@ constexpr std::array<std::array<int, 4>, 4> SplitOf = {{
 
 // The search decides how each set's tiles pair up, not the order of removals: once the pairs
 // are fixed, a pair whose two tiles are free can go at once, since removing tiles only ever
-// opens others. So every free pair is either removed now or barred, and nothing else is tried.
+// opens others. So the quick search either removes a free pair now or bars it, and the
+// thorough one also fixes a set's split before its tiles are free; nothing else is tried.
 class Solver::Search
 {
 public:
@@ -447,9 +448,10 @@ private:
     // tile on its own. Removals there only open more, so its outcome does not depend on the
     // order; when even it cannot clear the table, the real game cannot either.
     //
-    // With a set to watch, the loose game with every split allowed is known to clear, and
-    // the watched set alone is held to fewer: once its last tile goes, what it held back is
-    // the free game again, which clears from there since removals only ever open tiles.
+    // With a set to watch, the caller knows that the loose game cleared before that set was
+    // held to fewer splits: once the set's last tile goes, the game is no tighter than that
+    // one, which clears from any position with fewer tiles. Should another set have been
+    // narrowed meanwhile, a split may be kept that could have gone: time lost, never an answer.
     bool looselyClears(const Position &position, int watched = NoPlace) const
     {
         Places left = position.present;
