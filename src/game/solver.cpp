@@ -431,7 +431,9 @@ private:
             if (!setChoices(position, s, choices))
                 return Scan::Lost;
             const std::size_t added = choices.size() - before;
-            // A set all of whose tiles are free goes at once in any allowed way: moving those
+            // A set left with one way on takes it now: every win from here pairs its tiles
+            // that way, and a removal of two free tiles that pair anyway may come first. A set
+            // all of whose tiles are free goes at once in any allowed way: moving those
             // removals to the front keeps any winning order winning.
             const bool allFree =
                 position.remaining[s] > 0 && position.freeCount[s] == position.remaining[s];
