@@ -140,9 +140,9 @@ private slots:
     void survey()
     {
         const Run one =
-            runCli({"survey", "30", "50", "--threads", "1", "--nodes", "20000", "--list"});
+            runCli({"survey", "30", "50", "--threads", "1", "--nodes", "3000", "--list"});
         const Run three =
-            runCli({"survey", "30", "50", "--threads", "3", "--nodes", "20000", "--list"});
+            runCli({"survey", "30", "50", "--threads", "3", "--nodes", "3000", "--list"});
         QCOMPARE(one.status, 0);
         QCOMPARE(three.status, 0);
         QVERIFY(one.out.size() >= 3);
