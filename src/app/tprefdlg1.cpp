@@ -104,6 +104,13 @@ TPrefDlg1::TPrefDlg1(QWidget *parent)
 
 TPrefDlg1::~TPrefDlg1()
 {
+    // The bases take the children down after this body: the focus and the pages still move
+    // then, and none of it may reach handlers of a dialog that is already half gone.
+    qApp->disconnect(this);
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+    for (QLineEdit *field : {ui->Edit1, ui->Edit2, ui->Edit3})
+        field->removeEventFilter(this);
     delete ui;
 }
 
