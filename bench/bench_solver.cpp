@@ -22,7 +22,7 @@ SolveLimits surveyLimits()
     return limits;
 }
 
-// Seed 1 is a typical deal: won after a short search.
+// Seed 1 is a typical deal, won after a short search; seed 74 is settled before any search.
 void BM_SolveDeal(benchmark::State &state)
 {
     Game game(view);
