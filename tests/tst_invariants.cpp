@@ -14,16 +14,6 @@ using namespace jadeleaf;
 
 namespace {
 
-std::vector<std::pair<int, int>> freeMatchingPairs(const Board &board)
-{
-    std::vector<std::pair<int, int>> pairs;
-    for (int a = 1; a <= TileCount; ++a)
-        for (int b = a + 1; b <= TileCount; ++b)
-            if (board.IsFree(a) && board.IsFree(b) && board.TilesMatch(a, b))
-                pairs.emplace_back(a, b);
-    return pairs;
-}
-
 bool allInPlay(const Board &board, const auto &neighbours)
 {
     for (int t : neighbours)

@@ -28,20 +28,6 @@ SolveLimits nodeLimit(std::uint64_t nodes)
 
 using Faces = std::map<int, int>; // tile number to face
 
-std::vector<std::array<int, 2>> freeMatchingPairs(const Board &board)
-{
-    std::vector<int> free;
-    for (int t = 1; t <= TileCount; ++t)
-        if (board.IsFree(t))
-            free.push_back(t);
-    std::vector<std::array<int, 2>> pairs;
-    for (std::size_t i = 0; i < free.size(); ++i)
-        for (std::size_t j = i + 1; j < free.size(); ++j)
-            if (board.TilesMatch(free[i], free[j]))
-                pairs.push_back({free[i], free[j]});
-    return pairs;
-}
-
 // Every legal removal in every order, nothing remembered and nothing cut.
 bool clearsByEveryOrder(const Board &board)
 {

@@ -18,10 +18,6 @@ struct Places
     bool test(int p) const { return (w[p >> 6] >> (p & 63)) & 1u; }
     void set(int p) { w[p >> 6] |= std::uint64_t{1} << (p & 63); }
     void reset(int p) { w[p >> 6] &= ~(std::uint64_t{1} << (p & 63)); }
-    bool intersects(const Places &o) const
-    {
-        return ((w[0] & o.w[0]) | (w[1] & o.w[1]) | (w[2] & o.w[2])) != 0;
-    }
 };
 
 // How the places lie against each other; the same for every deal, read from a built board so
